@@ -22,7 +22,9 @@ void writeLe(std::vector<std::uint8_t>& out, std::uint32_t value, int size) {
 }
 
 // Rows of a 24-bit BMP are padded to a multiple of 4 bytes.
-int bmpRowSize(int width) { return (width * 3 + 3) & ~3; }
+int bmpRowSize(int width) {
+    return (width * 3 + 3) & ~3;
+}
 
 } // namespace
 

@@ -13,7 +13,7 @@ namespace components {
 
 // A true-colour pixel buffer, row by row from the top, one 0xFFRRGGBB word per pixel.
 class Bitmap {
-public:
+  public:
     Bitmap() = default;
     Bitmap(int width, int height, TColor fill = clWhite);
 
@@ -43,8 +43,10 @@ public:
 
     friend bool operator==(const Bitmap&, const Bitmap&) = default;
 
-private:
-    [[nodiscard]] std::size_t index(int x, int y) const { return std::size_t(y) * std::size_t(m_width) + std::size_t(x); }
+  private:
+    [[nodiscard]] std::size_t index(int x, int y) const {
+        return std::size_t(y) * std::size_t(m_width) + std::size_t(x);
+    }
 
     int m_width = 0;
     int m_height = 0;

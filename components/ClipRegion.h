@@ -11,7 +11,7 @@ namespace components {
 // inside when any rectangle covers it. Storage is reserved once, so adding rectangles during a paint
 // allocates nothing as long as the reserve is not exceeded.
 class ClipRegion {
-public:
+  public:
     static constexpr std::size_t kReserve = 128;
 
     ClipRegion() { m_rects.reserve(kReserve); }
@@ -44,7 +44,7 @@ public:
         return false;
     }
 
-private:
+  private:
     std::vector<Rect> m_rects;
     Rect m_bounds;
 };

@@ -9,7 +9,7 @@ namespace components {
 // A colour as one packed 0xRRGGBB word. Built only from named colours or explicit channels, so a stray
 // integer cannot become a colour.
 class TColor {
-public:
+  public:
     static constexpr TColor fromRgb(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
         return TColor((std::uint32_t(r) << 16) | (std::uint32_t(g) << 8) | b);
     }
@@ -25,7 +25,7 @@ public:
 
     friend constexpr bool operator==(const TColor&, const TColor&) = default;
 
-private:
+  private:
     constexpr explicit TColor(std::uint32_t rgb) : m_rgb(rgb) {}
     std::uint32_t m_rgb;
 };

@@ -73,7 +73,9 @@ struct Rect {
     friend constexpr bool operator==(const Rect&, const Rect&) = default;
 };
 
-inline std::ostream& operator<<(std::ostream& out, const TPoint& p) { return out << '(' << p.X << ", " << p.Y << ')'; }
+inline std::ostream& operator<<(std::ostream& out, const TPoint& p) {
+    return out << '(' << p.X << ", " << p.Y << ')';
+}
 inline std::ostream& operator<<(std::ostream& out, const Rect& r) {
     return out << "Rect{" << r.x << ", " << r.y << ", " << r.width << " x " << r.height << '}';
 }

@@ -22,12 +22,14 @@ void line(Surface& surface, TPoint from, TPoint to, int penWidth, TColor color);
 // filled with `fill` when given, then every edge outlined with the pen, so with a 1-pixel pen the points
 // themselves are covered. At most kMaxPolygonPoints points.
 inline constexpr int kMaxPolygonPoints = 64;
-void polygon(Surface& surface, std::span<const TPoint> points, std::optional<TColor> fill, TColor pen, int penWidth);
+void polygon(Surface& surface, std::span<const TPoint> points, std::optional<TColor> fill, TColor pen,
+             int penWidth);
 
 // The ellipse inscribed in the rectangle with corners (x1, y1) and (x2, y2), given in either order, filled
 // with `fill` when given and outlined with the pen. The rectangle's right column and bottom row are left out:
 // with a 1-pixel pen the ellipse lies within columns min(x1, x2) .. max(x1, x2) - 1 and rows
 // min(y1, y2) .. max(y1, y2) - 1; nothing is drawn when x1 == x2 or y1 == y2.
-void ellipse(Surface& surface, int x1, int y1, int x2, int y2, std::optional<TColor> fill, TColor pen, int penWidth);
+void ellipse(Surface& surface, int x1, int y1, int x2, int y2, std::optional<TColor> fill, TColor pen,
+             int penWidth);
 
 } // namespace components::raster

@@ -4,6 +4,7 @@
 #include "ClipRegion.h"
 #include "Color.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace components {
@@ -11,7 +12,7 @@ namespace components {
 // Where the primitives write: a bitmap seen through a clip region, in device (bitmap) coordinates.
 // Every write is clipped here, so primitives may hand over spans that run outside the clip.
 class Surface {
-public:
+  public:
     Surface(Bitmap& target, const ClipRegion& clip) : m_target(target), m_clip(clip) {}
 
     // Sets columns x0 .. x1 - 1 of row y, as far as they lie in the clip.
@@ -33,13 +34,30 @@ public:
     }
     void setPixel(int x, int y, TColor color) { fillSpan(y, x, x + 1, color); }
 
+    // Copies `count` pixels from `source` to row y from column x on, as far as they lie in the clip.
+    void copySpan(int y, int x, const std::uint32_t* source, int count) {
+        if (y < m_clip.bounds().y || y >= m_clip.bounds().bottom() || count <= 0)
+            return;
+        std::uint32_t* row = m_target.scanline(y);
+        for (const Rect& rect : m_clip.rects()) {
+            if (y < rect.y || y >= rect.bottom())
+                continue;
+            int from = std::max(x, rect.x);
+            int to = std::min(x + count, rect.right());
+            if (to <= from)
+                continue;
+            std::copy(source + (from - x), source + (to - x), row + from);
+            m_pixelsWritten += std::uint64_t(to - from);
+        }
+    }
+
     [[nodiscard]] const Rect& clipBounds() const { return m_clip.bounds(); }
     [[nodiscard]] const ClipRegion& clip() const { return m_clip; }
     [[nodiscard]] Bitmap& target() { return m_target; }
     // How many pixel writes this surface has made; overlapping clip rectangles count twice.
     [[nodiscard]] std::uint64_t pixelsWritten() const { return m_pixelsWritten; }
 
-private:
+  private:
     Bitmap& m_target;
     const ClipRegion& m_clip;
     std::uint64_t m_pixelsWritten = 0;

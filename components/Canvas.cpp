@@ -1,0 +1,133 @@
+#include "Canvas.h"
+
+#include "Raster.h"
+
+#include <array>
+
+namespace components {
+
+namespace {
+
+// Blends ink over a background by a coverage of 0 (background) to 255 (full ink).
+std::uint32_t blend(std::uint32_t background, TColor ink, std::uint8_t coverage) {
+    auto mix = [coverage](int back, int front) {
+        return (back * (255 - coverage) + front * coverage + 127) / 255;
+    };
+    TColor back = TColor::fromPixel(background);
+    return TColor::fromRgb(std::uint8_t(mix(back.red(), ink.red())),
+                           std::uint8_t(mix(back.green(), ink.green())),
+                           std::uint8_t(mix(back.blue(), ink.blue())))
+        .pixel();
+}
+
+} // namespace
+
+void TCanvas::BeginPaint(Surface& surface, TPoint origin) {
+    m_surface = &surface;
+    m_origin = origin;
+}
+
+void TCanvas::EndPaint() {
+    m_surface = nullptr;
+}
+
+std::optional<TColor> TCanvas::fillColor() const {
+    if (Brush.Style == bsClear)
+        return std::nullopt;
+    return Brush.Color;
+}
+
+void TCanvas::LineTo(int x, int y) {
+    if (m_surface)
+        raster::line(*m_surface, toDevice(m_penPos.X, m_penPos.Y), toDevice(x, y), Pen.Width, Pen.Color);
+    m_penPos = {x, y};
+}
+
+void TCanvas::Polygon(std::span<const TPoint> points) {
+    if (!m_surface || points.empty())
+        return;
+    std::array<TPoint, raster::kMaxPolygonPoints> device;
+    std::size_t count = std::min(points.size(), device.size());
+    for (std::size_t i = 0; i < count; ++i)
+        device[i] = toDevice(points[i].X, points[i].Y);
+    raster::polygon(*m_surface, std::span(device.data(), count), fillColor(), Pen.Color, Pen.Width);
+}
+
+void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
+    if (!m_surface)
+        return;
+    TPoint a = toDevice(x1, y1);
+    TPoint b = toDevice(x2, y2);
+    raster::ellipse(*m_surface, a.X, a.Y, b.X, b.Y, fillColor(), Pen.Color, Pen.Width);
+}
+
+void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
+    if (!m_surface || x2 <= x1 || y2 <= y1)
+        return;
+    TPoint a = toDevice(x1, y1);
+    Rect outer{a.X, a.Y, x2 - x1, y2 - y1};
+    const int pen = std::max(1, Pen.Width);
+    if (auto fill = fillColor())
+        raster::fillRect(*m_surface, outer, *fill);
+    // The outline, pen-wide, inside the rectangle.
+    raster::fillRect(*m_surface, {outer.x, outer.y, outer.width, std::min(pen, outer.height)}, Pen.Color);
+    raster::fillRect(*m_surface, {outer.x, outer.bottom() - pen, outer.width, std::min(pen, outer.height)},
+                     Pen.Color);
+    raster::fillRect(*m_surface, {outer.x, outer.y, std::min(pen, outer.width), outer.height}, Pen.Color);
+    raster::fillRect(*m_surface, {outer.right() - pen, outer.y, std::min(pen, outer.width), outer.height},
+                     Pen.Color);
+}
+
+void TCanvas::FillRect(const Rect& rect) {
+    if (m_surface)
+        raster::fillRect(*m_surface, rect.translated(m_origin.X, m_origin.Y), Brush.Color);
+}
+
+void TCanvas::Draw(int x, int y, const Bitmap& bitmap) {
+    if (!m_surface)
+        return;
+    TPoint at = toDevice(x, y);
+    Rect rows = Rect{at.X, at.Y, bitmap.width(), bitmap.height()}.intersected(m_surface->clipBounds());
+    for (int row = rows.y; row < rows.bottom(); ++row)
+        m_surface->copySpan(row, at.X, bitmap.scanline(row - at.Y), bitmap.width());
+}
+
+void TCanvas::TextOut(int x, int y, std::string_view text) {
+    if (!m_surface || !Font.Glyphs)
+        return;
+    TPoint pen = toDevice(x, y);
+    Bitmap& target = m_surface->target();
+    for (char c : text) {
+        const Glyph* glyph = Font.Glyphs->find(static_cast<unsigned char>(c));
+        if (!glyph)
+            continue;
+        for (int row = 0; row < glyph->height; ++row) {
+            int py = pen.Y + glyph->top + row;
+            for (int col = 0; col < glyph->width; ++col) {
+                std::uint8_t coverage = glyph->coverage[row * glyph->width + col];
+                int px = pen.X + glyph->left + col;
+                if (coverage == 0 || !m_surface->clip().contains(px, py))
+                    continue;
+                std::uint32_t& pixel = target.scanline(py)[px];
+                pixel = blend(pixel, Font.Color, coverage);
+            }
+        }
+        pen.X += glyph->advance;
+    }
+}
+
+int TCanvas::TextWidth(std::string_view text) const {
+    if (!Font.Glyphs)
+        return 0;
+    int width = 0;
+    for (char c : text)
+        if (const Glyph* glyph = Font.Glyphs->find(static_cast<unsigned char>(c)))
+            width += glyph->advance;
+    return width;
+}
+
+int TCanvas::TextHeight(std::string_view) const {
+    return Font.Glyphs ? Font.Glyphs->lineHeight : 0;
+}
+
+} // namespace components

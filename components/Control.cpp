@@ -1,0 +1,41 @@
+#include "Control.h"
+
+#include "Panel.h"
+
+namespace components {
+
+void TControl::SetBounds(const Rect& bounds) {
+    if (bounds == m_bounds)
+        return;
+    Rect old = m_bounds;
+    m_bounds = bounds;
+    if (m_visible) {
+        MarkArea(old);
+        MarkArea(m_bounds);
+    }
+}
+
+void TControl::SetVisible(bool visible) {
+    if (visible == m_visible)
+        return;
+    m_visible = visible;
+    MarkArea(m_bounds);
+}
+
+void TControl::PaintOn(Surface& surface) {
+    m_canvas.BeginPaint(surface, {m_bounds.x, m_bounds.y});
+    Paint(m_canvas);
+    m_canvas.EndPaint();
+}
+
+void TControl::Invalidate() {
+    if (m_visible)
+        MarkArea(m_bounds);
+}
+
+void TControl::MarkArea(const Rect& area) {
+    if (m_parent)
+        m_parent->MarkArea(area);
+}
+
+} // namespace components

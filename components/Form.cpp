@@ -1,0 +1,108 @@
+#include "Form.h"
+
+#include "Application.h"
+#include "WinControl.h"
+
+namespace components {
+
+TForm::TForm(TApplication& application) : m_application(application) {}
+
+// Components go in the reverse order of their creation, the timers and up-downs stopping their system timers.
+TForm::~TForm() {
+    while (!m_components.empty())
+        m_components.pop_back();
+}
+
+Host& TForm::GetHost() const {
+    return m_application.GetHost();
+}
+
+TPanel* TForm::CreatePanel(std::string_view name) {
+    m_panel = CreateComponent<TPanel>(name, m_marked);
+    return m_panel;
+}
+
+TComponent* TForm::FindComponent(std::string_view name) const {
+    for (const auto& component : m_components)
+        if (component->Name() == name)
+            return component.get();
+    return nullptr;
+}
+
+void TForm::DoCreate() {
+    RunEvent([this] {
+        if (OnCreate)
+            OnCreate(this);
+    });
+}
+
+void TForm::ReportException(const std::exception& error) {
+    m_application.ShowException(error.what());
+}
+
+void TForm::ReportUnknownException() {
+    m_application.ShowException("An unknown error occurred");
+}
+
+void TForm::ensureFrame() {
+    const Rect& panel = m_panel->BoundsRect();
+    if (m_frame.width() != panel.right() || m_frame.height() != panel.bottom())
+        m_frame = Bitmap(panel.right(), panel.bottom(), Color);
+}
+
+void TForm::PaintMarkedAreas() {
+    if (m_inPaint || !m_panel || m_marked.isEmpty())
+        return;
+    ensureFrame();
+    m_inPaint = true;
+    // Areas marked while painting are kept for the next paint.
+    m_painting.clear();
+    for (const Rect& rect : m_marked.region().rects())
+        m_painting.add(rect);
+    m_marked.clear();
+    try {
+        m_lastPaintWrites = m_panel->PaintArea(m_painting, m_frame);
+    } catch (const std::exception& error) {
+        ReportException(error);
+    }
+    m_inPaint = false;
+    for (const Rect& rect : m_painting.rects())
+        GetHost().Present(rect);
+}
+
+void TForm::InvalidateAll() {
+    if (m_panel)
+        m_panel->MarkArea(m_panel->BoundsRect());
+}
+
+void TForm::MouseDown(int x, int y) {
+    RunEvent([&] {
+        if (m_mouseCapture || !m_panel)
+            return;
+        m_mouseCapture = m_panel->WindowedControlAt(x, y);
+        if (m_mouseCapture)
+            m_mouseCapture->MouseDown(x - m_mouseCapture->Left(), y - m_mouseCapture->Top());
+    });
+}
+
+void TForm::MouseMove(int x, int y) {
+    if (!m_mouseCapture)
+        return;
+    RunEvent([&] { m_mouseCapture->MouseMove(x - m_mouseCapture->Left(), y - m_mouseCapture->Top()); });
+}
+
+void TForm::MouseUp(int x, int y) {
+    if (!m_mouseCapture)
+        return;
+    TWinControl* control = std::exchange(m_mouseCapture, nullptr);
+    RunEvent([&] { control->MouseUp(x - control->Left(), y - control->Top()); });
+}
+
+void TForm::MouseCaptureLost() {
+    if (!m_mouseCapture)
+        return;
+    TWinControl* control = std::exchange(m_mouseCapture, nullptr);
+    RunEvent([&] { control->MouseCaptureLost(); });
+}
+
+} // namespace components

@@ -1,0 +1,109 @@
+#pragma once
+
+#include "Bitmap.h"
+#include "Canvas.h"
+#include "ClipRegion.h"
+#include "Host.h"
+#include "MarkedArea.h"
+#include "Object.h"
+#include "Panel.h"
+
+#include <exception>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace components {
+
+class TApplication;
+class TWinControl;
+
+enum class TFormBorderStyle { bsSizeable };
+enum class TWindowState { wsNormal };
+enum class TPosition { poDesigned };
+
+// The window: it owns its components for its whole life, keeps its panel's pixels in a frame of its own,
+// and runs every event (mouse, timer) so that the areas the event marked are painted when it returns.
+class TForm : public TComponent {
+  public:
+    explicit TForm(TApplication& application);
+    ~TForm() override;
+
+    std::string Caption;
+    TColor Color = clWhite;
+    TFont Font;
+    Rect DesignedBounds;    // outer place and size on the screen, border and title bar included
+    int PixelsPerInch = 96; // the layout's pixels are meant for this density
+    bool AutoScroll = true; // scroll bars when the client area is smaller than the panel
+    TFormBorderStyle BorderStyle = TFormBorderStyle::bsSizeable;
+    TWindowState WindowState = TWindowState::wsNormal;
+    TPosition Position = TPosition::poDesigned;
+    TNotifyEvent OnCreate;
+
+    [[nodiscard]] Host& GetHost() const;
+    [[nodiscard]] TApplication& Application() const { return m_application; }
+
+    // Creates a component owned by the window, named `name`.
+    template <class T, class... Args>
+    T* CreateComponent(std::string_view name, Args&&... args) {
+        auto component = std::make_unique<T>(std::forward<Args>(args)...);
+        T* raw = component.get();
+        raw->SetName(name);
+        m_components.push_back(std::move(component));
+        return raw;
+    }
+    // The panel that holds every visible control; it lies at the client area's origin.
+    TPanel* CreatePanel(std::string_view name);
+    [[nodiscard]] TPanel* ClientPanel() const { return m_panel; }
+    [[nodiscard]] TComponent* FindComponent(std::string_view name) const;
+
+    // Runs one event: an exception that escapes it goes to the standard error report, and the areas it
+    // marked are painted when it returns.
+    template <class F>
+    void RunEvent(F&& event) {
+        try {
+            event();
+        } catch (const std::exception& error) {
+            ReportException(error);
+        } catch (...) {
+            ReportUnknownException();
+        }
+        PaintMarkedAreas();
+    }
+    // Runs OnCreate as the last step of the window's creation.
+    void DoCreate();
+
+    // Paints every marked area into the frame at once and hands the areas to the host for showing.
+    void PaintMarkedAreas();
+    // Marks the whole panel, as when the window is first shown or uncovered.
+    void InvalidateAll();
+    [[nodiscard]] const Bitmap& Frame() const { return m_frame; }
+    [[nodiscard]] const MarkedArea& Marked() const { return m_marked; }
+    // Pixel writes of the last paint, for measuring.
+    [[nodiscard]] std::uint64_t LastPaintPixelWrites() const { return m_lastPaintWrites; }
+
+    // Mouse input from the host, in panel coordinates. The control the button went down on receives the
+    // moves and the release.
+    void MouseDown(int x, int y);
+    void MouseMove(int x, int y);
+    void MouseUp(int x, int y);
+    void MouseCaptureLost();
+
+  private:
+    void ReportException(const std::exception& error);
+    void ReportUnknownException();
+    void ensureFrame();
+
+    TApplication& m_application;
+    std::vector<std::unique_ptr<TComponent>> m_components;
+    TPanel* m_panel = nullptr;
+    MarkedArea m_marked;
+    ClipRegion m_painting;
+    Bitmap m_frame;
+    TWinControl* m_mouseCapture = nullptr;
+    std::uint64_t m_lastPaintWrites = 0;
+    bool m_inPaint = false;
+};
+
+} // namespace components

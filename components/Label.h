@@ -1,0 +1,33 @@
+#pragma once
+
+#include "Canvas.h"
+#include "Control.h"
+
+#include <string>
+#include <string_view>
+
+namespace components {
+
+// One line of text in its font at its top-left corner, on the panel's white. Auto-sized: its width and
+// height follow its text, its left edge stays where it is when the caption changes.
+class TLabel : public TControl {
+  public:
+    TColor Color = clWhite;
+
+    [[nodiscard]] const std::string& Caption() const { return m_caption; }
+    // A new text marks the old and the new rectangle; the same text marks nothing.
+    void SetCaption(std::string_view caption);
+
+    [[nodiscard]] const TFont& Font() const { return m_canvas.Font; }
+    void SetFont(const TFont& font);
+
+  protected:
+    void Paint(TCanvas& canvas) override;
+
+  private:
+    void adjustSize();
+
+    std::string m_caption;
+};
+
+} // namespace components

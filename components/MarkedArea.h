@@ -1,0 +1,27 @@
+#pragma once
+
+#include "ClipRegion.h"
+#include "Geometry.h"
+
+namespace components {
+
+// The areas of the panel that must be painted again. Rectangles that overlap or touch are merged while the
+// merged rectangle stays close to the pixels they cover, so one dot moving by a pixel marks one small
+// rectangle, and many scattered dots stay many small rectangles.
+class MarkedArea {
+  public:
+    // Merge two rectangles when their union has no more than this many pixels per pixel they cover.
+    static constexpr double kMergeSlack = 1.5;
+
+    void mark(const Rect& rect);
+    void clear() { m_region.clear(); }
+    [[nodiscard]] bool isEmpty() const { return m_region.isEmpty(); }
+    [[nodiscard]] const ClipRegion& region() const { return m_region; }
+
+  private:
+    void rebuildWithout(std::size_t index, Rect& grown);
+
+    ClipRegion m_region;
+};
+
+} // namespace components

@@ -1,0 +1,101 @@
+#include "Panel.h"
+
+#include "Raster.h"
+
+namespace components {
+
+void TPanel::SetBounds(const Rect& bounds) {
+    if (bounds == m_bounds)
+        return;
+    MarkArea(m_bounds);
+    m_bounds = bounds;
+    MarkArea(m_bounds);
+}
+
+void TPanel::InsertControl(TControl& control) {
+    control.SetParent(this);
+    m_controls.push_back(&control);
+    MarkArea(control.BoundsRect());
+}
+
+void TPanel::InsertWindowedControl(TWinControl& control) {
+    control.SetParent(this);
+    m_windowed.push_back(&control);
+    MarkArea(control.BoundsRect());
+}
+
+TWinControl* TPanel::WindowedControlAt(int x, int y) const {
+    for (auto it = m_windowed.rbegin(); it != m_windowed.rend(); ++it)
+        if ((*it)->Visible() && (*it)->BoundsRect().contains(x, y))
+            return *it;
+    return nullptr;
+}
+
+void TPanel::MarkArea(const Rect& area) {
+    // The panel lies at the window's client origin, so its coordinates are those of its frame.
+    m_marked.mark(area.intersected({0, 0, m_bounds.width, m_bounds.height}));
+}
+
+void TPanel::findLowestVisibleLayers(const ClipRegion& area) {
+    auto rects = area.rects();
+    for (std::size_t i = 0; i < rects.size(); ++i) {
+        m_lowestLayer[i] = -1;
+        for (int layer = int(m_controls.size()) - 1; layer >= 0; --layer) {
+            const TControl& control = *m_controls[std::size_t(layer)];
+            if (control.Visible() && control.CoversOpaquely(rects[i])) {
+                m_lowestLayer[i] = layer;
+                break;
+            }
+        }
+    }
+}
+
+std::uint64_t TPanel::PaintArea(const ClipRegion& area, Bitmap& frame) {
+    if (area.isEmpty())
+        return 0;
+    auto rects = area.rects();
+    findLowestVisibleLayers(area);
+    std::uint64_t written = 0;
+
+    // 1. The panel's colour where no opaque control hides it.
+    m_clip.clear();
+    for (std::size_t i = 0; i < rects.size(); ++i)
+        if (m_lowestLayer[i] < 0)
+            m_clip.add(rects[i]);
+    if (!m_clip.isEmpty()) {
+        Surface surface(frame, m_clip);
+        raster::fillRect(surface, m_clip.bounds(), Color);
+        written += surface.pixelsWritten();
+    }
+
+    // 2. The windowless controls, bottom to top, each clipped to its own rectangle.
+    for (std::size_t layer = 0; layer < m_controls.size(); ++layer) {
+        TControl& control = *m_controls[layer];
+        if (!control.Visible() || !control.BoundsRect().intersects(area.bounds()))
+            continue;
+        m_clip.clear();
+        for (std::size_t i = 0; i < rects.size(); ++i)
+            if (m_lowestLayer[i] <= int(layer))
+                m_clip.add(rects[i].intersected(control.BoundsRect()));
+        if (m_clip.isEmpty())
+            continue;
+        Surface surface(frame, m_clip);
+        control.PaintOn(surface);
+        written += surface.pixelsWritten();
+    }
+
+    // 3. The windowed controls draw themselves above everything else.
+    for (TWinControl* control : m_windowed) {
+        if (!control->Visible())
+            continue;
+        m_clip.assignIntersection(area, control->BoundsRect());
+        if (m_clip.isEmpty())
+            continue;
+        Surface surface(frame, m_clip);
+        control->PaintOn(surface);
+        written += surface.pixelsWritten();
+    }
+    return written;
+}
+
+} // namespace components

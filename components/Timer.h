@@ -1,0 +1,38 @@
+#pragma once
+
+#include "Host.h"
+#include "Object.h"
+
+namespace components {
+
+class TForm;
+
+// While enabled, calls OnTimer about every Interval milliseconds, through the event loop. A new Enabled or
+// Interval value stops the running system timer and, when the timer is then enabled, starts a new one, so
+// the next tick comes one full interval later; the value it already has changes nothing. When no system
+// timer can be had, the setter raises EOutOfResources and the timer is left switched off.
+class TTimer : public TComponent, private SystemTimerClient {
+  public:
+    explicit TTimer(TForm& owner) : m_owner(owner) {}
+    ~TTimer() override;
+
+    TNotifyEvent OnTimer;
+
+    [[nodiscard]] bool Enabled() const { return m_enabled; }
+    [[nodiscard]] int Interval() const { return m_interval; }
+    void SetEnabled(bool enabled);
+    void SetInterval(int interval);
+    // Whether a system timer is running for it now.
+    [[nodiscard]] bool IsTicking() const { return m_systemTimer != kNoSystemTimer; }
+
+  private:
+    void restart();
+    void SystemTimerTick() override;
+
+    TForm& m_owner;
+    bool m_enabled = true;
+    int m_interval = 1000;
+    SystemTimerId m_systemTimer = kNoSystemTimer;
+};
+
+} // namespace components

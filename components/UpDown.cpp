@@ -1,0 +1,144 @@
+#include "UpDown.h"
+
+#include "Form.h"
+#include "Raster.h"
+
+#include <algorithm>
+
+namespace components {
+
+namespace {
+
+constexpr TColor kFace = TColor::fromRgb(225, 225, 225);
+constexpr TColor kFacePressed = TColor::fromRgb(204, 228, 247);
+constexpr TColor kBorder = TColor::fromRgb(173, 173, 173);
+constexpr TColor kBorderPressed = TColor::fromRgb(0, 84, 153);
+constexpr TColor kArrowInk = clBlack;
+
+} // namespace
+
+TUpDown::~TUpDown() {
+    stopRepeat();
+}
+
+void TUpDown::SetPosition(int position) {
+    auto clamped = std::int16_t(std::clamp(position, Min, Max));
+    if (clamped == m_position)
+        return;
+    m_position = clamped;
+}
+
+Rect TUpDown::buttonRect(Arrow arrow) const {
+    // The upper arrow takes the upper half, the lower arrow the rest.
+    int upperHeight = Height() / 2;
+    if (arrow == Arrow::Up)
+        return {0, 0, Width(), upperHeight};
+    return {0, upperHeight, Width(), Height() - upperHeight};
+}
+
+TUpDown::Arrow TUpDown::ArrowAt(int x, int y) const {
+    if (buttonRect(Arrow::Up).contains(x, y))
+        return Arrow::Up;
+    if (buttonRect(Arrow::Down).contains(x, y))
+        return Arrow::Down;
+    return Arrow::None;
+}
+
+void TUpDown::MouseDown(int x, int y) {
+    Arrow arrow = ArrowAt(x, y);
+    if (arrow == Arrow::None || m_pressed != Arrow::None)
+        return;
+    m_pressed = arrow;
+    m_pointerOnPressed = true;
+    Invalidate();
+    startRepeat(kRepeatDelayMs);
+    step(arrow);
+}
+
+void TUpDown::MouseMove(int x, int y) {
+    if (m_pressed == Arrow::None)
+        return;
+    bool onPressed = ArrowAt(x, y) == m_pressed;
+    if (onPressed == m_pointerOnPressed)
+        return;
+    m_pointerOnPressed = onPressed;
+    Invalidate();
+}
+
+void TUpDown::MouseUp(int, int) {
+    release();
+}
+
+void TUpDown::MouseCaptureLost() {
+    release();
+}
+
+void TUpDown::release() {
+    if (m_pressed == Arrow::None)
+        return;
+    stopRepeat();
+    m_pressed = Arrow::None;
+    m_pointerOnPressed = false;
+    Invalidate();
+}
+
+void TUpDown::step(Arrow arrow) {
+    int target = m_position + (arrow == Arrow::Up ? Increment : -Increment);
+    target = std::clamp(target, Min, Max);
+    if (target == m_position)
+        return;
+    TUDBtnType button = target > m_position ? btNext : btPrev;
+    m_position = std::int16_t(target);
+    if (OnClick)
+        OnClick(this, button);
+}
+
+void TUpDown::startRepeat(int delayMs) {
+    stopRepeat();
+    // Without a timer the arrow still steps once per press; it only does not repeat.
+    m_repeatTimer = m_owner.GetHost().StartSystemTimer(delayMs, *this);
+    m_firstRepeat = delayMs == kRepeatDelayMs;
+}
+
+void TUpDown::stopRepeat() {
+    if (m_repeatTimer == kNoSystemTimer)
+        return;
+    m_owner.GetHost().StopSystemTimer(m_repeatTimer);
+    m_repeatTimer = kNoSystemTimer;
+}
+
+void TUpDown::SystemTimerTick() {
+    m_owner.RunEvent([this] {
+        if (m_pressed == Arrow::None)
+            return;
+        if (m_firstRepeat)
+            startRepeat(kRepeatIntervalMs);
+        if (m_pointerOnPressed)
+            step(m_pressed);
+    });
+}
+
+void TUpDown::paintArrowButton(TCanvas& canvas, const Rect& button, Arrow arrow) const {
+    bool sunken = m_pressed == arrow && m_pointerOnPressed;
+    canvas.Pen.Width = 1;
+    canvas.Pen.Color = sunken ? kBorderPressed : kBorder;
+    canvas.Brush.Style = bsSolid;
+    canvas.Brush.Color = sunken ? kFacePressed : kFace;
+    canvas.Rectangle(button.x, button.y, button.right(), button.bottom());
+
+    // A small solid triangle, 7 pixels across and 4 rows high, in the middle of the button.
+    canvas.Brush.Color = kArrowInk;
+    int centreX = button.x + button.width / 2;
+    int top = button.y + (button.height - 4) / 2;
+    for (int row = 0; row < 4; ++row) {
+        int half = arrow == Arrow::Up ? row : 3 - row;
+        canvas.FillRect({centreX - half, top + row, 2 * half + 1, 1});
+    }
+}
+
+void TUpDown::Paint(TCanvas& canvas) {
+    paintArrowButton(canvas, buttonRect(Arrow::Up), Arrow::Up);
+    paintArrowButton(canvas, buttonRect(Arrow::Down), Arrow::Down);
+}
+
+} // namespace components
