@@ -1,0 +1,48 @@
+#include "FakeHost.h"
+
+#include "components/Form.h"
+
+namespace testing_support {
+
+components::SystemTimerId FakeHost::StartSystemTimer(int intervalMs, components::SystemTimerClient& client) {
+    if (refuseTimers)
+        return components::kNoSystemTimer;
+    ++timersStarted;
+    components::SystemTimerId id = m_nextId++;
+    m_timers[id] = {intervalMs, m_now + intervalMs, &client};
+    return id;
+}
+
+void FakeHost::StopSystemTimer(components::SystemTimerId id) { m_timers.erase(id); }
+
+const FakeHost::Timer* FakeHost::FindTimer(components::SystemTimerId id) const {
+    auto it = m_timers.find(id);
+    return it == m_timers.end() ? nullptr : &it->second;
+}
+
+int FakeHost::RunMessageLoop(components::TForm& mainForm) {
+    ++loopsRun;
+    mainForm.InvalidateAll();
+    mainForm.PaintMarkedAreas();
+    return 0;
+}
+
+void FakeHost::Advance(std::int64_t ms) {
+    const std::int64_t end = m_now + ms;
+    for (;;) {
+        // The earliest due timer; ties go to the one started first.
+        auto next = m_timers.end();
+        for (auto it = m_timers.begin(); it != m_timers.end(); ++it)
+            if (it->second.dueAt <= end && (next == m_timers.end() || it->second.dueAt < next->second.dueAt))
+                next = it;
+        if (next == m_timers.end())
+            break;
+        m_now = next->second.dueAt;
+        next->second.dueAt += next->second.intervalMs;
+        // The tick may stop or start timers, this one included.
+        next->second.client->SystemTimerTick();
+    }
+    m_now = end;
+}
+
+} // namespace testing_support
