@@ -1,0 +1,17 @@
+#pragma once
+
+#include "components/BitmapFont.h"
+
+#include <cstdint>
+#include <span>
+
+namespace resources {
+
+// The circuit picture, 500 x 298, 24-bit BMP.
+std::span<const std::uint8_t> circuitPictureBmp();
+// The characteristics picture, 507 x 300, 24-bit BMP.
+std::span<const std::uint8_t> characteristicsPictureBmp();
+// The labels' font.
+const components::BitmapFont& labelFont();
+
+} // namespace resources
