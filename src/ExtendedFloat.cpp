@@ -180,6 +180,14 @@ bool operator==(const ExtendedFloat& a, const ExtendedFloat& b) {
            a.exponent() == b.exponent();
 }
 
+std::weak_ordering operator<=>(const ExtendedFloat& a, const ExtendedFloat& b) {
+    // Without underflow a difference rounds to zero only when it is exactly zero, so its sign orders a and b.
+    ExtendedFloat difference = a - b;
+    if (difference.isZero())
+        return std::weak_ordering::equivalent;
+    return difference.isNegative() ? std::weak_ordering::less : std::weak_ordering::greater;
+}
+
 std::int64_t ExtendedFloat::roundToInt() const {
     if (isZero())
         return 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <compare>
 #include <cstdint>
 #include <iosfwd>
 
@@ -47,8 +48,9 @@ class ExtendedFloat {
     friend ExtendedFloat operator/(const ExtendedFloat& a, const ExtendedFloat& b);
     friend ExtendedFloat operator-(const ExtendedFloat& a);
 
-    // Equal values; +0 equals -0.
+    // Ordered by value; +0 and -0 are equal.
     friend bool operator==(const ExtendedFloat& a, const ExtendedFloat& b);
+    friend std::weak_ordering operator<=>(const ExtendedFloat& a, const ExtendedFloat& b);
 
   private:
     constexpr ExtendedFloat(bool negative, std::uint64_t significand, int exponent)
