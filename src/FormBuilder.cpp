@@ -1,0 +1,108 @@
+// Makes the window's components from its layout, with every setting, in the stacking order.
+#include "src/FormLayout.h"
+#include "src/JFET.h"
+
+#include "resources/Resources.h"
+
+#include <cassert>
+
+namespace jfet {
+
+namespace {
+
+components::Bitmap LoadPicture(layout::Picture picture) {
+    auto bytes = picture == layout::Picture::Circuit ? resources::circuitPictureBmp()
+                                                     : resources::characteristicsPictureBmp();
+    auto bitmap = components::Bitmap::fromBmp(bytes);
+    assert(bitmap && "a built-in picture is not a 24-bit BMP");
+    return bitmap ? std::move(*bitmap) : components::Bitmap();
+}
+
+// The label font: bold, 16 pixels high, in the window-text colour.
+components::TFont LabelFont() {
+    components::TFont font;
+    font.Name = "MS Sans Serif";
+    font.Height = -16;
+    font.Bold = true;
+    font.Color = components::clWindowText;
+    font.Glyphs = &resources::labelFont();
+    return font;
+}
+
+// The window's own font, which the panel, the paint boxes and the up-downs inherit; none of them draws text.
+components::TFont WindowFont() {
+    components::TFont font;
+    font.Name = "MS Sans Serif";
+    font.Height = -11;
+    return font;
+}
+
+} // namespace
+
+void TForm1::CreateComponentsFromLayout() {
+    const layout::WindowLayout& window = layout::Window();
+    Caption = window.caption;
+    DesignedBounds = window.outerBounds;
+    Color = components::clWhite;
+    Font = WindowFont();
+
+    Panel1 = CreatePanel("Panel1");
+    Panel1->Color = components::clWhite;
+    Panel1->SetBounds(window.panelBounds);
+
+    Timer1 = CreateComponent<TTimer>("Timer1", *this);
+    Timer1->SetEnabled(false);
+    Timer1->SetInterval(window.timerInterval);
+    Timer1->OnTimer = [this](TObject* sender) { cas(sender); };
+
+    for (const layout::ImageLayout& entry : layout::Images()) {
+        TImage* image = this->*entry.field = CreateComponent<TImage>(entry.name);
+        image->SetBounds(entry.bounds);
+        image->SetPicture(LoadPicture(entry.picture));
+    }
+    for (const layout::PaintBoxLayout& entry : layout::PaintBoxes()) {
+        TPaintBox* box = this->*entry.field = CreateComponent<TPaintBox>(entry.name, *this);
+        box->SetBounds(entry.bounds);
+        box->Font = Font;
+        box->Color = Panel1->Color;
+        box->OnPaint = [this, handler = entry.onPaint](TObject* sender) { (this->*handler)(sender); };
+    }
+    for (const layout::LabelLayout& entry : layout::Labels()) {
+        TLabel* label = this->*entry.field = CreateComponent<TLabel>(entry.name);
+        label->SetBounds(entry.bounds);
+        label->Color = Panel1->Color;
+        label->SetFont(LabelFont());
+        label->SetCaption(entry.caption);
+    }
+    for (const layout::ShapeLayout& entry : layout::Shapes()) {
+        TShape* shape = this->*entry.field = CreateComponent<TShape>(entry.name);
+        shape->SetBounds(entry.bounds);
+        shape->Shape = entry.kind;
+        shape->Brush.Color = entry.color;
+        shape->Pen.Color = entry.color;
+    }
+    for (const layout::UpDownLayout& entry : layout::UpDowns()) {
+        TUpDown* upDown = this->*entry.field = CreateComponent<TUpDown>(entry.name, *this);
+        upDown->SetBounds(entry.bounds);
+        upDown->Min = 0;
+        upDown->Max = entry.max;
+        upDown->Increment = 1;
+        upDown->TabOrder = entry.tabOrder;
+        upDown->TabStop = false;
+        upDown->OnClick = [this, handler = entry.onClick](TObject* sender, TUDBtnType button) {
+            (this->*handler)(sender, button);
+        };
+    }
+
+    for (std::string_view name : layout::StackingOrder()) {
+        auto* control = dynamic_cast<components::TControl*>(FindComponent(name));
+        assert(control && "the stacking order names a control the layout does not have");
+        Panel1->InsertControl(*control);
+    }
+    for (const layout::UpDownLayout& entry : layout::UpDowns())
+        Panel1->InsertWindowedControl(*(this->*entry.field));
+
+    OnCreate = [this](TObject* sender) { FormCreate(sender); };
+}
+
+} // namespace jfet
