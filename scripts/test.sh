@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds everything and runs every test.
+#   scripts/test.sh             a normal build, in build-test/
+#   scripts/test.sh --sanitize  with AddressSanitizer and UndefinedBehaviorSanitizer, in build-sanitize/
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+source "$root/scripts/packages.sh"
+jfet_install_packages
+
+build="$root/build-test"
+options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
+if [ "${1:-}" = "--sanitize" ]; then
+    build="$root/build-sanitize"
+    options+=(-DJFET_SANITIZE=ON)
+fi
+cmake -S "$root" -B "$build" "${options[@]}"
+cmake --build "$build" -j "$(nproc)"
+# Tests of the Qt host use Qt's offscreen platform; nothing needs a display.
+export QT_QPA_PLATFORM=offscreen
+ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
