@@ -1,0 +1,157 @@
+// What painting costs: one animation tick in the busiest state, one electron moved, the whole panel.
+// Besides time, each benchmark reports the pixels written per paint, the pixels of the marked areas and the
+// heap allocations per iteration.
+#include "components/Application.h"
+#include "src/JFET.h"
+#include "tests/support/FakeHost.h"
+
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+namespace {
+
+std::atomic<long> g_allocations{0};
+
+} // namespace
+
+// Counting replacements of the global allocation functions; malloc and free are their standard partners here.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+void* operator new(std::size_t size) {
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1))
+        return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+
+namespace {
+
+// The window started headless, at a chosen bias.
+struct Window {
+    testing_support::FakeHost host;
+    components::TApplication application{host};
+    jfet::TForm1* form = nullptr;
+
+    Window(int gateVolts, int drainVolts) {
+        jfet::Ugs = jfet::Uds = jfet::Pinched = jfet::ChannelOpen = 0;
+        application.CreateForm(form);
+        host.RunMessageLoop(*form);
+        for (int i = 0; i < drainVolts; ++i)
+            click(*form->UpDown2);
+        for (int i = 0; i < gateVolts; ++i)
+            click(*form->UpDown1);
+        host.presented.reserve(4096);
+    }
+    void click(components::TUpDown& upDown) {
+        int x = upDown.Left() + 8;
+        int y = upDown.Top() + 3;
+        form->MouseDown(x, y);
+        form->MouseUp(x, y);
+    }
+};
+
+long long markedPixels(const components::MarkedArea& marked) {
+    long long pixels = 0;
+    for (const components::Rect& rect : marked.region().rects())
+        pixels += rect.area();
+    return pixels;
+}
+
+void reportPaint(benchmark::State& state, std::uint64_t written, long long marked, long allocations) {
+    auto perIteration = [&](double value) { return benchmark::Counter(value / double(state.iterations())); };
+    state.counters["pixels_written"] = perIteration(double(written));
+    state.counters["pixels_marked"] = perIteration(double(marked));
+    state.counters["written_per_marked"] = marked ? double(written) / double(marked) : 0.0;
+    state.counters["allocations"] = perIteration(double(allocations));
+}
+
+// One tick at U_GS 0 V, U_DS 1 V: all 29 electrons visible and moving over the depletion drawing.
+void BM_TickBusiest(benchmark::State& state) {
+    Window window(0, 1);
+    jfet::TForm1& form = *window.form;
+    std::uint64_t written = 0;
+    long long marked = 0;
+    long allocations = 0;
+    for (auto _ : state) {
+        window.host.presented.clear(); // the fake host's record is not the program's allocation
+        long before = g_allocations.load();
+        form.cas(form.Timer1);
+        marked += markedPixels(form.Marked());
+        form.PaintMarkedAreas();
+        allocations += g_allocations.load() - before;
+        written += form.LastPaintPixelWrites();
+    }
+    reportPaint(state, written, marked, allocations);
+}
+BENCHMARK(BM_TickBusiest);
+
+// One electron moved one pixel: two small rectangles repainted, never the whole panel.
+void BM_MoveOneElectron(benchmark::State& state) {
+    Window window(0, 1);
+    jfet::TForm1& form = *window.form;
+    components::TShape& electron = *form.Shape15;
+    std::uint64_t written = 0;
+    long long marked = 0;
+    long allocations = 0;
+    int step = 1;
+    for (auto _ : state) {
+        window.host.presented.clear(); // the fake host's record is not the program's allocation
+        long before = g_allocations.load();
+        electron.SetLeft(electron.Left() + step);
+        step = -step;
+        marked += markedPixels(form.Marked());
+        form.PaintMarkedAreas();
+        allocations += g_allocations.load() - before;
+        written += form.LastPaintPixelWrites();
+    }
+    reportPaint(state, written, marked, allocations);
+}
+BENCHMARK(BM_MoveOneElectron);
+
+// The whole panel, as when the window is first shown.
+void BM_PaintWholePanel(benchmark::State& state) {
+    Window window(2, 5);
+    jfet::TForm1& form = *window.form;
+    std::uint64_t written = 0;
+    long long marked = 0;
+    long allocations = 0;
+    for (auto _ : state) {
+        window.host.presented.clear(); // the fake host's record is not the program's allocation
+        long before = g_allocations.load();
+        form.InvalidateAll();
+        marked += markedPixels(form.Marked());
+        form.PaintMarkedAreas();
+        allocations += g_allocations.load() - before;
+        written += form.LastPaintPixelWrites();
+    }
+    reportPaint(state, written, marked, allocations);
+}
+BENCHMARK(BM_PaintWholePanel);
+
+// A click on U_DS, with its three immediate repaints.
+void BM_ClickDrainVoltage(benchmark::State& state) {
+    Window window(1, 3);
+    jfet::TForm1& form = *window.form;
+    components::TUpDown& upDown = *form.UpDown2;
+    bool up = true;
+    for (auto _ : state) {
+        int y = upDown.Top() + (up ? 3 : upDown.Height() - 3);
+        form.MouseDown(upDown.Left() + 8, y);
+        form.MouseUp(upDown.Left() + 8, y);
+        up = !up;
+    }
+}
+BENCHMARK(BM_ClickDrainVoltage);
+
+} // namespace
+
+BENCHMARK_MAIN();
