@@ -1,6 +1,7 @@
 #include "Raster.h"
 
-// FIXME: only fillRect is real yet; lines, polygons and ellipses are being written.
+// Rectangles. Lines, polygons and ellipses have a file each: RasterLine.cpp, RasterPolygon.cpp and
+// RasterEllipse.cpp; the rules they share are in RasterRules.h.
 namespace components::raster {
 
 void fillRect(Surface& surface, const Rect& rect, TColor color) {
@@ -8,9 +9,5 @@ void fillRect(Surface& surface, const Rect& rect, TColor color) {
     for (int y = r.y; y < r.bottom(); ++y)
         surface.fillSpan(y, r.x, r.right(), color);
 }
-
-void line(Surface&, TPoint, TPoint, int, TColor) {}
-void polygon(Surface&, std::span<const TPoint>, std::optional<TColor>, TColor, int) {}
-void ellipse(Surface&, int, int, int, int, std::optional<TColor>, TColor, int) {}
 
 } // namespace components::raster
