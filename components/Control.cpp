@@ -23,9 +23,14 @@ void TControl::SetVisible(bool visible) {
 }
 
 void TControl::PaintOn(Surface& surface) {
+    // The surface lives for this paint only: the canvas lets go of it even when the handler fails.
+    struct EndPaintOnExit {
+        TCanvas& canvas;
+        ~EndPaintOnExit() { canvas.EndPaint(); }
+    };
     m_canvas.BeginPaint(surface, {m_bounds.x, m_bounds.y});
+    EndPaintOnExit endPaint{m_canvas};
     Paint(m_canvas);
-    m_canvas.EndPaint();
 }
 
 void TControl::Invalidate() {

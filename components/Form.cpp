@@ -64,6 +64,8 @@ void TForm::PaintMarkedAreas() {
         m_lastPaintWrites = m_panel->PaintArea(m_painting, m_frame);
     } catch (const std::exception& error) {
         ReportException(error);
+    } catch (...) {
+        ReportUnknownException();
     }
     m_inPaint = false;
     for (const Rect& rect : m_painting.rects())

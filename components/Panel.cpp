@@ -2,6 +2,8 @@
 
 #include "Raster.h"
 
+#include <exception>
+
 namespace components {
 
 void TPanel::SetBounds(const Rect& bounds) {
@@ -50,12 +52,31 @@ void TPanel::findLowestVisibleLayers(const ClipRegion& area) {
     }
 }
 
+namespace {
+
+// Paints one control. A control that fails does not stop the others: the first error is kept and raised
+// once the whole area is painted.
+std::uint64_t paintControl(TControl& control, Bitmap& frame, const ClipRegion& clip,
+                           std::exception_ptr& firstError) {
+    Surface surface(frame, clip);
+    try {
+        control.PaintOn(surface);
+    } catch (...) {
+        if (!firstError)
+            firstError = std::current_exception();
+    }
+    return surface.pixelsWritten();
+}
+
+} // namespace
+
 std::uint64_t TPanel::PaintArea(const ClipRegion& area, Bitmap& frame) {
     if (area.isEmpty())
         return 0;
     auto rects = area.rects();
     findLowestVisibleLayers(area);
     std::uint64_t written = 0;
+    std::exception_ptr firstError;
 
     // 1. The panel's colour where no opaque control hides it.
     m_clip.clear();
@@ -79,9 +100,7 @@ std::uint64_t TPanel::PaintArea(const ClipRegion& area, Bitmap& frame) {
                 m_clip.add(rects[i].intersected(control.BoundsRect()));
         if (m_clip.isEmpty())
             continue;
-        Surface surface(frame, m_clip);
-        control.PaintOn(surface);
-        written += surface.pixelsWritten();
+        written += paintControl(control, frame, m_clip, firstError);
     }
 
     // 3. The windowed controls draw themselves above everything else.
@@ -91,10 +110,10 @@ std::uint64_t TPanel::PaintArea(const ClipRegion& area, Bitmap& frame) {
         m_clip.assignIntersection(area, control->BoundsRect());
         if (m_clip.isEmpty())
             continue;
-        Surface surface(frame, m_clip);
-        control->PaintOn(surface);
-        written += surface.pixelsWritten();
+        written += paintControl(*control, frame, m_clip, firstError);
     }
+    if (firstError)
+        std::rethrow_exception(firstError);
     return written;
 }
 

@@ -36,7 +36,8 @@ class TPanel : public TComponent {
     // Marks part of the panel for painting.
     void MarkArea(const Rect& area);
     // Paints `area` (panel coordinates) into `frame`, which holds the panel's pixels. Returns the number of
-    // pixel writes it made. Allocates nothing.
+    // pixel writes it made. Allocates nothing. A control whose painting fails leaves the rest of the area to
+    // be painted all the same; its error is raised afterwards.
     std::uint64_t PaintArea(const ClipRegion& area, Bitmap& frame);
 
   private:
