@@ -1,0 +1,82 @@
+#include "WindowFixture.h"
+
+#include "src/TransistorState.h"
+
+#include <ostream>
+
+namespace unit_test {
+
+WindowTest::WindowTest() {
+    StartWindow();
+}
+
+WindowTest::~WindowTest() {
+    EndWindow();
+}
+
+void WindowTest::EndWindow() {
+    app.reset();
+    jfet::Form1 = nullptr;
+    form = nullptr;
+}
+
+void WindowTest::StartWindow(std::unique_ptr<testing_support::FakeHost> newHost) {
+    EndWindow();
+    host = newHost ? std::move(newHost) : std::make_unique<testing_support::FakeHost>();
+    jfet::Ugs = 0;
+    jfet::Uds = 0;
+    jfet::Pinched = 0;
+    jfet::ChannelOpen = 0;
+    app = std::make_unique<components::TApplication>(*host);
+    app->Initialize();
+    app->CreateForm(jfet::Form1);
+    form = jfet::Form1;
+    app->Run();
+}
+
+void WindowTest::ClickUp(TUpDown& upDown) {
+    const int x = upDown.Left() + upDown.Width() / 2;
+    const int y = upDown.Top() + 3;
+    form->MouseDown(x, y);
+    form->MouseUp(x, y);
+}
+
+void WindowTest::ClickDown(TUpDown& upDown) {
+    const int x = upDown.Left() + upDown.Width() / 2;
+    const int y = upDown.Top() + upDown.Height() - 3;
+    form->MouseDown(x, y);
+    form->MouseUp(x, y);
+}
+
+void WindowTest::ReachState(int ugs, int uds) {
+    while (form->UpDown1->Position() < ugs)
+        GateUp();
+    while (form->UpDown1->Position() > ugs)
+        GateDown();
+    while (form->UpDown2->Position() < uds)
+        DrainUp();
+    while (form->UpDown2->Position() > uds)
+        DrainDown();
+    ASSERT_EQ(form->UpDown1->Position(), ugs);
+    ASSERT_EQ(form->UpDown2->Position(), uds);
+}
+
+void WindowTest::Ticks(int count) {
+    for (int i = 0; i < count; ++i)
+        host->Advance(form->Timer1->Interval());
+}
+
+TShape& WindowTest::Electron(int number) const {
+    return *form->Electrons[std::size_t(number - 7)];
+}
+
+StateVariables CurrentState() {
+    return {jfet::Ugs, jfet::Uds, jfet::Pinched, jfet::ChannelOpen};
+}
+
+std::ostream& operator<<(std::ostream& out, const StateVariables& s) {
+    return out << "{Ugs " << s.Ugs << ", Uds " << s.Uds << ", Pinched " << s.Pinched << ", ChannelOpen "
+               << s.ChannelOpen << '}';
+}
+
+} // namespace unit_test
