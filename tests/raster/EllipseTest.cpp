@@ -211,6 +211,29 @@ TEST(Ellipse, HugeBoxesAreCutToTheSurfaceCheaply) {
     }
 }
 
+struct HugeEdgeCase {
+    int x1, y1, x2, y2; // device coordinates
+    std::string expected;
+};
+
+// Boxes of almost 2^31 pixels, whose squares need 124 bits, chosen where a floating-point estimate of the
+// row's reach lands one column pair too far. The pictures were worked out separately with exact big-integer
+// arithmetic, pixel by pixel, from the rule.
+const HugeEdgeCase kHugeEdges[] = {
+    {-1691603048, -505764236, 80506997, 1227761715,
+     rows({"ooooo#......", "ooooo#......", "ooooo#......", "oooooo#.....", "oooooo#....."})},
+    {-1144909127, -1088089047, 389367404, 75427631,
+     rows({"ooooooooo##.", "oooooo###...", "oooo##......", "oo##........", "##.........."})},
+};
+
+TEST(Ellipse, EdgeOfAHugeFigureIsExact) {
+    for (const HugeEdgeCase& c : kHugeEdges) {
+        Sheet sheet({0, 0, 12, 5});
+        components::raster::ellipse(sheet.surface(), c.x1, c.y1, c.x2, c.y2, kFill, kInk, 1);
+        EXPECT_EQ(sheet.picture(), c.expected) << c.x1 << ", " << c.y1 << ", " << c.x2 << ", " << c.y2;
+    }
+}
+
 // The edge of a large figure, seen through a small sheet, follows the rule exactly.
 TEST(Ellipse, EdgeOfALargeFigureMatchesTheReference) {
     const int boxes[][4] = {{-4, -900, 1996, 1100}, {-100000, -3, 100020, 9}, {-7, -20000, 3, 20030}};

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdlib>
 #include <random>
 
@@ -202,6 +203,20 @@ TEST(Line, FarOutsideTheSurfaceWritesNothing) {
     sheet.line({14, -1000}, {13, 1000}, 1);
     EXPECT_EQ(sheet.writes(), 0u);
     EXPECT_EQ(sheet.touchedBorderPixels(), 0);
+}
+
+// A pen billions of pixels wide spreads across the line only: a flat line covers its own columns on every
+// row.
+TEST(Line, AbsurdlyWidePenSpreadsAcrossTheWholeSurface) {
+    Sheet flat({0, 0, 13, 13});
+    flat.line({6, 6}, {8, 7}, INT_MAX);
+    EXPECT_EQ(flat.pixels(kInk),
+              united(united(columnPixels(6, 0, 12), columnPixels(7, 0, 12)), columnPixels(8, 0, 12)));
+    Sheet steep({0, 0, 13, 13});
+    steep.line({6, 2}, {7, 4}, INT_MAX);
+    EXPECT_EQ(steep.pixels(kInk),
+              united(united(rowPixels(2, 0, 12), rowPixels(3, 0, 12)), rowPixels(4, 0, 12)));
+    EXPECT_EQ(flat.touchedBorderPixels() + steep.touchedBorderPixels(), 0);
 }
 
 // A long line through the sheet is worked out only on the rows that can show it.

@@ -96,7 +96,13 @@ TEST(Reference, PolygonsMatch) {
         for (const TPoint& point : points)
             what << ' ' << point;
         what << (filled ? ", filled" : "") << ", pen " << penWidth << ", clip " << describe(region);
-        expectMatches(sheet, referencePolygon(points, filled, penWidth, kArea), what.str());
+        const Figure expected = referencePolygon(points, filled, penWidth, kArea);
+        expectMatches(sheet, expected, what.str());
+        // The fill writes each of its pixels once, then every edge writes its own.
+        std::uint64_t writes = writesOnce(expected.fill, region);
+        for (std::size_t i = 0; i < points.size(); ++i)
+            writes += writesOnce(referenceLine(points[i], points[(i + 1) % points.size()], penWidth), region);
+        EXPECT_EQ(sheet.writes(), writes) << what.str();
     }
 }
 
