@@ -3,9 +3,9 @@
 #include "RasterRules.h"
 #include "RasterSpan.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cstdint>
-#include <cstdlib>
 
 // Lines: with a 1-pixel pen the pixels nearest to the exact line, one per step along the major axis (the axis
 // of the larger extent, columns when the extents are equal), from the start point up to but not including the
@@ -34,7 +34,7 @@ Axis axisBetween(std::int64_t start, std::int64_t end) {
 // point going to the larger device coordinate (rules::kHalfwayTakesLarger).
 struct SlantedLine {
     Axis major;
-    Axis minor; // minor.length is 1 .. major.length
+    Axis minor; // minor.length is at most major.length; 0 for a horizontal or vertical line, drawn apart
     std::int64_t lastStep = 0;
 
     // Rounding half up or half down in device space is, counted along a minor axis that runs the other way,
