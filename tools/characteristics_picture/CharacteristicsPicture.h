@@ -1,0 +1,13 @@
+#pragma once
+
+#include "components/Bitmap.h"
+
+namespace characteristics {
+
+inline constexpr int kPictureWidth = 507;
+inline constexpr int kPictureHeight = 300;
+
+// The output characteristics on white: axes and ticks, the five curves, the pinch-off curve over them.
+components::Bitmap drawCharacteristicsPicture();
+
+} // namespace characteristics
