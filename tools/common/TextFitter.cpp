@@ -1,6 +1,8 @@
 #include "tools/common/TextFitter.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <optional>
 #include <stdexcept>
 #include <vector>
@@ -31,21 +33,51 @@ bool fills(const CoverageMask& mask, int width, int height) {
     return mask.width() == width && mask.height() == height;
 }
 
+// The smallest size in [low, high] whose rendering is at least the given width; high + 1 when none is. Widths
+// grow with the size (hinting may hold one for a few sizes, but never shrinks it).
+int firstSizeReaching(const FontFace& face, std::u32string_view text, int width, int y64, Rendering rendering,
+                      Hinting hinting, int low, int high) {
+    while (low <= high) {
+        const int middle = low + (high - low) / 2;
+        if (face.render(text, {middle, y64}, rendering, hinting).width() >= width)
+            high = middle - 1;
+        else
+            low = middle + 1;
+    }
+    return low;
+}
+
+// For one vertical size, the horizontal sizes that give the width, nearest to the guess first.
+std::optional<FittedText> fitWidth(const FontFace& face, std::u32string_view text, int width, int height,
+                                   int y64, Rendering rendering, Hinting hinting, int guessX64) {
+    const int span = std::max(64, int(guessX64 * kSearchSpan));
+    const int low = std::max(64, guessX64 - span), high = guessX64 + span;
+    const int first = firstSizeReaching(face, text, width, y64, rendering, hinting, low, high);
+    const int last = firstSizeReaching(face, text, width + 1, y64, rendering, hinting, first, high) - 1;
+    std::vector<int> sizes;
+    for (int x64 = first; x64 <= last; ++x64)
+        sizes.push_back(x64);
+    std::stable_sort(sizes.begin(), sizes.end(),
+                     [&](int a, int b) { return std::abs(a - guessX64) < std::abs(b - guessX64); });
+    for (int x64 : sizes) {
+        CoverageMask mask = face.render(text, {x64, y64}, rendering, hinting);
+        if (fills(mask, width, height))
+            return FittedText{std::move(mask), {x64, y64}, hinting};
+    }
+    return std::nullopt;
+}
+
 std::optional<FittedText> fitWith(const FontFace& face, std::u32string_view text, int width, int height,
                                   Rendering rendering, Hinting hinting, EmExtent extent) {
-    const std::vector<int> xSizes = sizesAround(width / extent.width);
-    const int squareX = xSizes.front();
+    const int guessX64 = int(std::lround(width / extent.width * 64));
     int heightMatches = 0;
     for (int y64 : sizesAround(height / extent.height)) {
-        if (face.render(text, {squareX, y64}, rendering, hinting).height() != height)
+        if (face.render(text, {guessX64, y64}, rendering, hinting).height() != height)
             continue;
         if (++heightMatches > kHeightMatchesTried)
             break;
-        for (int x64 : xSizes) {
-            CoverageMask mask = face.render(text, {x64, y64}, rendering, hinting);
-            if (fills(mask, width, height))
-                return FittedText{std::move(mask), {x64, y64}, hinting};
-        }
+        if (auto fitted = fitWidth(face, text, width, height, y64, rendering, hinting, guessX64))
+            return fitted;
     }
     return std::nullopt;
 }
