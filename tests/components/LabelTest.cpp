@@ -55,6 +55,16 @@ TEST_F(LabelTest, ANewCaptionMarksTheOldAndTheNewRectangle) {
     EXPECT_EQ(Marked(), Mask({{20, 10, 17, 6}}));
 }
 
+TEST_F(LabelTest, ANewCaptionOfTheSameWidthIsPaintedAnew) {
+    TLabel* label = form->AddLabel(20, 10, "IW");
+    Show();
+    form->RunEvent([&] { label->SetCaption("WI"); });
+    EXPECT_EQ(label->BoundsRect(), (Rect{20, 10, kAdvanceW + kAdvanceI, kTinyLineHeight}));
+    EXPECT_TRUE(AreaIs(Frame(), {20, 11, 3, 4}, kBlack)); // W
+    EXPECT_TRUE(AreaIs(Frame(), {24, 10, 1, 5}, kBlack)); // I
+    EXPECT_TRUE(AllOutsideAre(Frame(), Mask({{20, 11, 3, 4}, {24, 10, 1, 5}}), kWhite));
+}
+
 TEST_F(LabelTest, TheSameCaptionMarksNothing) {
     TLabel* label = form->AddLabel(20, 10, "WW");
     Show();

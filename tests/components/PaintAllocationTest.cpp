@@ -132,6 +132,24 @@ TEST_F(PaintAllocationTest, ARepaintAllocatesNothing) {
     EXPECT_EQ(allocations, 0);
 }
 
+TEST_F(PaintAllocationTest, MoreScatteredAreasThanAPaintKeepsApartAllocateNothing) {
+    std::vector<TShape*> dots;
+    for (int y = 3; y < 44 && dots.size() < 200; y += 3)
+        for (int x = 3; x < 60 && dots.size() < 200; x += 3)
+            dots.push_back(form->AddShape({x, y, 1, 1}, kGreen));
+    form->RunEvent([] {});
+    long allocations = 0;
+    {
+        AllocationCounter counter;
+        form->RunEvent([&] {
+            for (TShape* dot : dots)
+                dot->SetLeft(dot->Left() + 1);
+        });
+        allocations = counter.count();
+    }
+    EXPECT_EQ(allocations, 0);
+}
+
 TEST_F(PaintAllocationTest, TheCounterSeesAnAllocation) {
     long allocations = 0;
     {

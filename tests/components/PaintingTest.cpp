@@ -175,6 +175,27 @@ TEST_F(PaintingTest, ADotMovedByOnePixelRepaintsAboutItsOwnSize) {
     EXPECT_EQ(Presented(), expected);
 }
 
+TEST_F(PaintingTest, ManyScatteredChangesInOneEventAreAllPainted) {
+    form->AddBackdrop(kGrey);
+    std::vector<TShape*> dots;
+    // One-pixel dots three pixels apart: each move marks a rectangle of its own, more than a paint keeps
+    // apart.
+    for (int y = 3; y < 44 && dots.size() < 200; y += 3)
+        for (int x = 3; x < 60 && dots.size() < 200; x += 3)
+            dots.push_back(form->AddShape({x, y, 1, 1}, kRed));
+    Show();
+    form->RunEvent([&] {
+        for (TShape* dot : dots)
+            dot->SetLeft(dot->Left() + 1);
+    });
+    PixelMask notGrey = Mask({{0, 0, kWidth, kHeight}}).without(TestForm::kInner); // the guard border
+    for (TShape* dot : dots) {
+        notGrey.add(dot->BoundsRect());
+        EXPECT_EQ(form->At(dot->Left(), dot->Top()), kRed);
+    }
+    EXPECT_TRUE(AllOutsideAre(Frame(), notGrey, kGrey));
+}
+
 // A seeded run of random changes to overlapping blocks and pictures, checked after every event against a
 // frame worked out from the stacking order alone: a missing mark leaves a stale pixel, a wrong clip or order
 // a wrong one.

@@ -111,6 +111,18 @@ INSTANTIATE_TEST_SUITE_P(Settings, RestartTest,
                                                          2}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(TimerTest, AChangeMadeByATickCountsFromThatTick) {
+    onTick = [&] {
+        if (ticks.size() == 1)
+            timer->SetInterval(30);
+        if (ticks.size() == 3)
+            timer->SetEnabled(false);
+    };
+    timer->SetEnabled(true);
+    AdvanceTo(1000);
+    EXPECT_EQ(ticks, (Times{100, 130, 160}));
+}
+
 TEST_F(TimerTest, TicksRunAsEventsWhosePaintingIsDoneBeforeTheNextTick) {
     form->AddBackdrop(kGrey);
     TShape* dot = form->AddShape({10, 10, 3, 3}, kRed);

@@ -245,5 +245,20 @@ TEST_F(UpDownTest, WhatOnClickMarksIsPaintedWhenThePressOrTheRepeatReturns) {
     Release(kUpArrow);
 }
 
+TEST(UpDownLifetimeTest, ClosingTheWindowWhileAnArrowIsHeldStopsTheRepeat) {
+    testing_support::FakeHost host;
+    {
+        TApplication app(host);
+        TestForm* form = nullptr;
+        app.CreateForm(form);
+        form->AddUpDown({40, 10, 17, 25}, 10);
+        form->MouseDown(48, 15);
+        host.Advance(TUpDown::kRepeatDelayMs / 2);
+        EXPECT_EQ(host.RunningTimers(), 1u);
+    }
+    EXPECT_EQ(host.RunningTimers(), 0u);
+    host.Advance(10 * TUpDown::kRepeatDelayMs);
+}
+
 } // namespace
 } // namespace components_test
