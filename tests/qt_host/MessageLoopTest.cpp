@@ -1,0 +1,77 @@
+// The message loop: the window opens, events run, closing the window ends the loop at any moment.
+#include "QtHostFixture.h"
+
+#include <QTest>
+#include <QTimer>
+
+namespace qthost_test {
+namespace {
+
+using components::TUpDown;
+
+class MessageLoopTest : public ::testing::Test {
+  protected:
+    MessageLoopTest() { application.CreateForm(form); }
+
+    // Runs the loop; `during` runs inside it once the window is shown.
+    int runLoop(const std::function<void()>& during) {
+        QTimer::singleShot(0, [&] {
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(host.MainWindow()));
+            during();
+        });
+        return host.RunMessageLoop(*form);
+    }
+
+    RecordingQtHost host;
+    components::TApplication application{host};
+    TestForm* form = nullptr;
+};
+
+TEST_F(MessageLoopTest, ClosingTheWindowEndsTheLoopWithStatusZero) {
+    bool shown = false;
+    int status = runLoop([&] {
+        shown = host.MainWindow()->isVisible();
+        host.MainWindow()->close();
+    });
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(host.MainWindow(), nullptr) << "the window goes with the loop";
+}
+
+TEST_F(MessageLoopTest, ClosingTheWindowWhileAnArrowIsHeldEndsTheLoopCleanly) {
+    int status = runLoop([&] {
+        qthost::PanelView& view = host.MainWindow()->view();
+        QTest::mousePress(&view, Qt::LeftButton, Qt::NoModifier,
+                          QPoint(TestForm::kArrows.x + 8, TestForm::kArrows.y + 5) * view.scale().factor /
+                              view.scale().devicePixelRatio);
+        QTest::qWait(600); // into the auto-repeat
+        EXPECT_EQ(form->Arrows->PressedArrow(), TUpDown::Arrow::Up);
+        host.MainWindow()->close();
+    });
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(form->Arrows->PressedArrow(), TUpDown::Arrow::None);
+    EXPECT_EQ(host.RunningTimers(), 0u) << "no repeat timer left behind";
+    int position = form->Arrows->Position();
+    EXPECT_GE(position, 2);
+    QTest::qWait(300);
+    EXPECT_EQ(form->Arrows->Position(), position);
+}
+
+TEST_F(MessageLoopTest, ClosingTheWindowWhileATickIsDueEndsTheLoop) {
+    int ticksAtClose = -1;
+    int status = runLoop([&] {
+        form->Ticker->SetEnabled(true);
+        form->afterTick = [&] {
+            if (form->ticks == 5) {
+                ticksAtClose = form->ticks;
+                host.MainWindow()->close();
+            }
+        };
+    });
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(ticksAtClose, 5);
+    EXPECT_LE(form->ticks, 6) << "the loop ended at the close";
+}
+
+} // namespace
+} // namespace qthost_test
