@@ -6,11 +6,12 @@
 
 namespace characteristics {
 
-components::Bitmap drawCharacteristicsPicture() {
+components::Bitmap drawCharacteristicsPicture(const Faces& faces) {
     components::Bitmap picture(kPictureWidth, kPictureHeight, components::clWhite);
     drawAxes(picture);
     drawOutputCurves(picture);
     drawPinchOffCurve(picture);
+    drawPictureTexts(picture, faces);
     return picture;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PictureTexts.h"
 #include "components/Bitmap.h"
 
 namespace characteristics {
@@ -7,7 +8,8 @@ namespace characteristics {
 inline constexpr int kPictureWidth = 507;
 inline constexpr int kPictureHeight = 300;
 
-// The output characteristics on white: axes and ticks, the five curves, the pinch-off curve over them.
-components::Bitmap drawCharacteristicsPicture();
+// The output characteristics on white: axes and ticks, the five curves, the pinch-off curve over them, and
+// the texts.
+components::Bitmap drawCharacteristicsPicture(const Faces& faces);
 
 } // namespace characteristics

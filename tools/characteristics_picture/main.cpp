@@ -1,8 +1,12 @@
 // Draws the output characteristics picture.
 //
 //   characteristics_picture [--font-dir DIR] --output characteristics.bmp
+//
+// The four faces of Liberation Sans are read from DIR, by default the folder the build found.
 
 #include "CharacteristicsPicture.h"
+#include "tools/common/FaceStyle.h"
+#include "tools/common/FontFace.h"
 
 #include <cstdio>
 #include <exception>
@@ -14,6 +18,7 @@
 namespace {
 
 struct Options {
+    std::filesystem::path fontDirectory = tooltext::defaultFontDirectory();
     std::filesystem::path output;
 };
 
@@ -26,13 +31,17 @@ Options parseOptions(int argc, char** argv) {
         if (i + 1 >= argc)
             throw std::invalid_argument(option + " needs a value");
         const char* value = argv[++i];
-        if (option == "--output")
+        if (option == "--font-dir")
+            options.fontDirectory = value;
+        else if (option == "--output")
             options.output = value;
         else
             throw std::invalid_argument("unknown option " + option);
     }
     if (options.output.empty())
         throw std::invalid_argument("no output file");
+    if (options.fontDirectory.empty())
+        throw std::invalid_argument("the build found no fonts: give --font-dir");
     return options;
 }
 
@@ -43,12 +52,20 @@ void writeFile(const std::filesystem::path& path, const std::vector<std::uint8_t
         throw std::runtime_error("cannot write " + path.string());
 }
 
+characteristics::Faces openFaces(const std::filesystem::path& directory) {
+    using tooltext::FaceStyle;
+    using tooltext::FontFace;
+    return {FontFace::open(FaceStyle::Regular, directory), FontFace::open(FaceStyle::Bold, directory),
+            FontFace::open(FaceStyle::Italic, directory), FontFace::open(FaceStyle::BoldItalic, directory)};
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     try {
         const Options options = parseOptions(argc, argv);
-        writeFile(options.output, characteristics::drawCharacteristicsPicture().toBmp());
+        writeFile(options.output,
+                  characteristics::drawCharacteristicsPicture(openFaces(options.fontDirectory)).toBmp());
         return 0;
     } catch (const std::invalid_argument& error) {
         std::fprintf(stderr, "characteristics_picture: %s\n%s", error.what(), kUsage);
