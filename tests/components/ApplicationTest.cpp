@@ -232,7 +232,7 @@ TEST_F(PaintErrorTest, TheCanvasDrawsNothingOnceThePaintIsOver) {
     const Bitmap after = Frame();
     box->Canvas->Brush.Color = kGreen;
     box->Canvas->FillRect({0, 0, 20, 20}); // outside a paint: nowhere
-    EXPECT_EQ(Frame(), after);
+    EXPECT_TRUE(SamePixels(after, Frame()));
 }
 
 TEST_F(PaintErrorTest, AnErrorOfAnyKindIsReportedAndPaintingGoesOn) {

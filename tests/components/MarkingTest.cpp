@@ -126,7 +126,7 @@ TEST_F(MarkingTest, NothingIsPaintedWhileTheEventRuns) {
         shape->SetLeft(30);
         shape->SetVisible(false);
         shape->SetVisible(true);
-        EXPECT_EQ(Frame(), before);
+        EXPECT_TRUE(SamePixels(before, Frame()));
         EXPECT_TRUE(host.presented.empty());
     });
     EXPECT_TRUE(AreaIs(Frame(), {30, 6, 5, 4}, kRed));

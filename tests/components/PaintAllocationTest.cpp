@@ -114,7 +114,7 @@ TEST_F(PaintAllocationTest, ATickThatMovesManyShapesAllocatesNothing) {
         allocations = counter.count();
     }
     EXPECT_EQ(step, 10);
-    EXPECT_NE(Frame(), before) << "the ticks painted nothing";
+    EXPECT_FALSE(SamePixels(before, Frame())) << "the ticks painted nothing";
     EXPECT_EQ(allocations, 0);
 }
 

@@ -110,6 +110,10 @@ std::ostream& operator<<(std::ostream& out, const PixelMask& mask) {
     return ::testing::AssertionSuccess();
 }
 
+::testing::AssertionResult SamePixels(const Bitmap& expected, const Bitmap& actual) {
+    return ChangedOnlyWithin(expected, actual, PixelMask(actual.width(), actual.height()));
+}
+
 PixelMask ChangedPixels(const Bitmap& before, const Bitmap& after) {
     PixelMask changed(after.width(), after.height());
     for (int y = 0; y < after.height(); ++y)

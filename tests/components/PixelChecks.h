@@ -49,6 +49,8 @@ std::ostream& operator<<(std::ostream& out, const PixelMask& mask);
 // Every pixel of `frame` outside `keepOut` has `color`.
 ::testing::AssertionResult AllOutsideAre(const components::Bitmap& frame, const PixelMask& keepOut,
                                          components::TColor color);
+// Two bitmaps of one size with the same pixels; a failure names the first pixel that differs.
+::testing::AssertionResult SamePixels(const components::Bitmap& expected, const components::Bitmap& actual);
 // The pixels in which two frames of one size differ.
 PixelMask ChangedPixels(const components::Bitmap& before, const components::Bitmap& after);
 // No pixel outside `allowed` differs between the frames; a failure names the first one that does.

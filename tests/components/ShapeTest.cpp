@@ -98,7 +98,7 @@ TEST_F(ShapeTest, AMovingDotLeavesNoTrail) {
     for (int step = 1; step <= 20; ++step)
         form->RunEvent([&] { dot->SetLeft(10 + step); });
     form->RunEvent([&] { dot->SetLeft(10); });
-    EXPECT_EQ(Frame(), start);
+    EXPECT_TRUE(SamePixels(start, Frame()));
 }
 
 } // namespace

@@ -24,15 +24,16 @@ std::ostream& operator<<(std::ostream& out, const Click& c) {
 
 using Clicks = std::vector<Click>;
 
-// An up-down at (40, 10), 17 x 25: the upper arrow takes rows 10 .. 21, the lower one rows 22 .. 34.
+// An up-down at (40, 10), 17 x 25, the upper arrow in its upper half, the lower one in its lower half. The
+// halves the tests look at leave out the middle rows, where the two arrows meet.
 class UpDownTest : public FormTest {
   protected:
     static constexpr Rect kRect{40, 10, 17, 25};
     static constexpr TPoint kUpArrow{48, 15};
     static constexpr TPoint kDownArrow{48, 28};
     static constexpr TPoint kOutside{20, 20};
-    static constexpr Rect kUpHalf{40, 10, 17, 12};
-    static constexpr Rect kDownHalf{40, 22, 17, 13};
+    static constexpr Rect kUpHalf{40, 10, 17, 11};
+    static constexpr Rect kDownHalf{40, 24, 17, 11};
 
     void SetUp() override {
         FormTest::SetUp();
@@ -188,20 +189,20 @@ TEST_F(UpDownTest, ThePressedArrowLooksDifferentUntilReleased) {
     const Bitmap upReleased = Pixels(kUpHalf);
     const Bitmap downReleased = Pixels(kDownHalf);
     Press(kUpArrow);
-    EXPECT_NE(Pixels(kUpHalf), upReleased);
-    EXPECT_EQ(Pixels(kDownHalf), downReleased);
+    EXPECT_FALSE(SamePixels(upReleased, Pixels(kUpHalf)));
+    EXPECT_TRUE(SamePixels(downReleased, Pixels(kDownHalf)));
     MoveTo(kOutside); // off the arrow it looks released
-    EXPECT_EQ(Pixels(kUpHalf), upReleased);
+    EXPECT_TRUE(SamePixels(upReleased, Pixels(kUpHalf)));
     MoveTo(kUpArrow);
-    EXPECT_NE(Pixels(kUpHalf), upReleased);
+    EXPECT_FALSE(SamePixels(upReleased, Pixels(kUpHalf)));
     Release(kUpArrow);
-    EXPECT_EQ(Pixels(kUpHalf), upReleased);
+    EXPECT_TRUE(SamePixels(upReleased, Pixels(kUpHalf)));
 
     Press(kDownArrow);
-    EXPECT_NE(Pixels(kDownHalf), downReleased);
-    EXPECT_EQ(Pixels(kUpHalf), upReleased);
+    EXPECT_FALSE(SamePixels(downReleased, Pixels(kDownHalf)));
+    EXPECT_TRUE(SamePixels(upReleased, Pixels(kUpHalf)));
     Release(kDownArrow);
-    EXPECT_EQ(Pixels(kDownHalf), downReleased);
+    EXPECT_TRUE(SamePixels(downReleased, Pixels(kDownHalf)));
 }
 
 TEST_F(UpDownTest, APressBesideTheControlDoesNothing) {
