@@ -185,6 +185,16 @@ TEST_F(UpDownTest, ReleasingAnywhereOrLosingTheMouseStopsTheRepeat) {
     EXPECT_EQ(host.RunningTimers(), 0u);
 }
 
+TEST_F(UpDownTest, WithoutATimerAnArrowStepsOncePerPressAndReportsNothing) {
+    host.refuseTimers = true;
+    Press(kUpArrow);
+    host.Advance(10 * TUpDown::kRepeatDelayMs);
+    Release(kUpArrow);
+    ClickAt(kUpArrow);
+    EXPECT_EQ(upDown->Position(), 2);
+    EXPECT_TRUE(host.errors.empty());
+}
+
 TEST_F(UpDownTest, ThePressedArrowLooksDifferentUntilReleased) {
     const Bitmap upReleased = Pixels(kUpHalf);
     const Bitmap downReleased = Pixels(kDownHalf);
