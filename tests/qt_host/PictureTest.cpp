@@ -73,7 +73,7 @@ TEST_F(PictureTest, AChangeDrawsOnlyTheAreaTheFormPresents) {
     QRect arrows = scale().logicalRectCovering(TestForm::kArrows);
     QRect readout = scale().logicalRectCovering({296, 210, 16, 10});
     ASSERT_GT(recorder.paints, 0);
-    EXPECT_TRUE(QRegion(arrows.united(readout)).contains(recorder.painted.boundingRect()))
+    EXPECT_TRUE(arrows.united(readout).contains(recorder.painted.boundingRect()))
         << "painted " << recorder.painted.boundingRect().x() << ", " << recorder.painted.boundingRect().y()
         << ", " << recorder.painted.boundingRect().width() << " x "
         << recorder.painted.boundingRect().height();

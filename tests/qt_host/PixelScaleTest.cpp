@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
 namespace qthost_test {
 namespace {
 
@@ -12,6 +16,10 @@ struct FactorCase {
     double devicePixelRatio;
     int factor;
 };
+
+void PrintTo(const FactorCase& c, std::ostream* out) {
+    *out << "ratio " << c.devicePixelRatio << " -> factor " << c.factor;
+}
 
 class WholeFactorTest : public ::testing::TestWithParam<FactorCase> {};
 
@@ -23,7 +31,13 @@ INSTANTIATE_TEST_SUITE_P(Ratios, WholeFactorTest,
                          ::testing::Values(FactorCase{1.0, 1}, FactorCase{1.25, 1}, FactorCase{1.5, 1},
                                            FactorCase{1.74, 1}, FactorCase{1.75, 2}, FactorCase{2.0, 2},
                                            FactorCase{2.5, 2}, FactorCase{2.75, 3}, FactorCase{3.0, 3},
-                                           FactorCase{0.5, 1}, FactorCase{0.0, 1}, FactorCase{-2.0, 1}));
+                                           FactorCase{0.5, 1}, FactorCase{0.0, 1}, FactorCase{-2.0, 1}),
+                         [](const auto& info) {
+                             // In hundredths: Ratio125 is 1.25.
+                             long hundredths = std::lround(info.param.devicePixelRatio * 100);
+                             return (hundredths < 0 ? "RatioMinus" : "Ratio") +
+                                    std::to_string(std::labs(hundredths));
+                         });
 
 TEST(PixelScale, AtRatioOneEverythingIsTheIdentity) {
     PixelScale scale = PixelScale::forDevicePixelRatio(1.0);
