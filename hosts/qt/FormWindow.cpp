@@ -23,12 +23,13 @@ FormWindow::FormWindow(components::TForm& form) : m_form(form), m_view(new Panel
     viewport()->setBackgroundRole(QPalette::Window);
     viewport()->setAutoFillBackground(true);
 
+    // Sized before the view goes in, so the scroll bars are worked out for the final size: no scroll bar
+    // shows for a moment when the window opens.
+    resize(m_view->size());
     setWidget(m_view);
 }
 
-void FormWindow::placeAsDesigned() {
-    m_view->adaptToScreen();
-    resize(m_view->size());
+void FormWindow::moveToDesignedPlace() {
     // The designed place is the outer window's top-left corner, as move() takes it for a top-level window.
     // A platform that places windows itself ignores it.
     const components::Rect& designed = m_form.DesignedBounds;

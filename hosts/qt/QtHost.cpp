@@ -69,7 +69,7 @@ FormWindow& QtHost::ShowMainWindow(components::TForm& mainForm) {
     m_window = std::make_unique<FormWindow>(mainForm);
     mainForm.InvalidateAll();
     mainForm.PaintMarkedAreas();
-    m_window->placeAsDesigned();
+    m_window->moveToDesignedPlace();
     m_window->show();
     return *m_window;
 }

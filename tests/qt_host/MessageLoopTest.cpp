@@ -1,6 +1,7 @@
 // The message loop: the window opens, events run, closing the window ends the loop at any moment.
 #include "QtHostFixture.h"
 
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 
@@ -29,11 +30,16 @@ class MessageLoopTest : public ::testing::Test {
 
 TEST_F(MessageLoopTest, ClosingTheWindowEndsTheLoopWithStatusZero) {
     bool shown = false;
+    bool barsAtOpen = true;
     int status = runLoop([&] {
         shown = host.MainWindow()->isVisible();
+        // From the first moment: no scroll bar that a later layout pass would take away again.
+        barsAtOpen = host.MainWindow()->verticalScrollBar()->isVisible() ||
+                     host.MainWindow()->horizontalScrollBar()->isVisible();
         host.MainWindow()->close();
     });
     EXPECT_TRUE(shown);
+    EXPECT_FALSE(barsAtOpen);
     EXPECT_EQ(status, 0);
     EXPECT_EQ(host.MainWindow(), nullptr) << "the window goes with the loop";
 }

@@ -1,11 +1,10 @@
 #include "QtHostFixture.h"
 
+#include "PanelChecks.h"
+
 #include <QElapsedTimer>
 #include <QScrollBar>
 #include <QTest>
-
-#include <cmath>
-#include <sstream>
 
 namespace qthost_test {
 
@@ -22,10 +21,7 @@ QtHostTest::~QtHostTest() {
 }
 
 QPoint QtHostTest::viewPointOf(QPoint panelPixel) const {
-    // The middle of the pixel, in logical units.
-    double toLogical = scale().factor / scale().devicePixelRatio;
-    return {int(std::floor((panelPixel.x() + 0.5) * toLogical)),
-            int(std::floor((panelPixel.y() + 0.5) * toLogical))};
+    return qthost_test::viewPointOf(scale(), panelPixel);
 }
 
 void QtHostTest::press(QPoint panelPixel) {
@@ -50,28 +46,7 @@ QImage QtHostTest::grabView() const {
 }
 
 std::string QtHostTest::firstDifference(const QImage& shot, const QRect& panelArea, QPoint origin) const {
-    const components::Bitmap& frame = form->Frame();
-    int factor = scale().factor;
-    for (int y = panelArea.top(); y <= panelArea.bottom(); ++y) {
-        for (int x = panelArea.left(); x <= panelArea.right(); ++x) {
-            QRgb expected = frame.pixel(x, y).pixel();
-            for (int dy = 0; dy < factor; ++dy) {
-                for (int dx = 0; dx < factor; ++dx) {
-                    QPoint device = origin + QPoint(x * factor + dx, y * factor + dy);
-                    QRgb seen = shot.valid(device) ? shot.pixel(device) : 0;
-                    if (seen != expected) {
-                        std::ostringstream where;
-                        where << "panel pixel (" << x << ", " << y << ") is " << std::hex << expected
-                              << " in the frame but " << seen << " at device pixel (" << std::dec
-                              << device.x() << ", " << device.y() << ") of a " << shot.width() << " x "
-                              << shot.height() << " shot";
-                        return where.str();
-                    }
-                }
-            }
-        }
-    }
-    return "";
+    return qthost_test::firstDifference(form->Frame(), shot, scale().factor, panelArea, origin);
 }
 
 void QtHostTest::processEventsFor(int ms) {

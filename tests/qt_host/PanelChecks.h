@@ -1,0 +1,27 @@
+#pragma once
+
+#include "hosts/qt/PixelScale.h"
+
+#include "components/Bitmap.h"
+
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+
+#include <string>
+
+namespace qthost_test {
+
+// A logical point of the view inside the given panel pixel: the pixel's middle, rounded down.
+QPoint viewPointOf(const qthost::PixelScale& scale, QPoint panelPixel);
+
+// Compares a shot of the panel (its top-left device pixel at `origin`) with the form's frame over
+// `panelArea`, each panel pixel a square of factor x factor device pixels. Returns where they first differ,
+// or "" when they agree.
+std::string firstDifference(const components::Bitmap& frame, const QImage& shot, int factor,
+                            const QRect& panelArea, QPoint origin = {0, 0});
+
+// Whether every pixel of the frame in `panelArea` has this colour.
+bool isPlain(const components::Bitmap& frame, const QRect& panelArea, components::TColor color);
+
+} // namespace qthost_test

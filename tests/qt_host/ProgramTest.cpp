@@ -1,0 +1,128 @@
+// End to end: the real program in its Qt window, started as the desktop program starts it.
+#include "PanelChecks.h"
+
+#include "hosts/qt/FormWindow.h"
+#include "hosts/qt/PanelView.h"
+#include "hosts/qt/QtHost.h"
+
+#include "src/JFET.h"
+#include "src/Program.h"
+#include "src/TransistorState.h"
+
+#include <gtest/gtest.h>
+
+#include <QScrollBar>
+#include <QTest>
+#include <QTimer>
+
+namespace qthost_test {
+namespace {
+
+using components::clWhite;
+
+// Panel rectangles of the two readouts' text and of the two arrows' halves.
+const QRect kGateReadout(96, 58, 28, 20);
+const QRect kDrainReadout(296, 210, 28, 20);
+const QPoint kDrainUp(272 + 8, 209 + 5);
+const QPoint kDrainDown(272 + 8, 209 + 19);
+const QPoint kGateUp(72 + 8, 57 + 5);
+
+// What the program looks like from outside: its window, its view and the frame the view shows.
+struct Program {
+    qthost::QtHost& host;
+
+    [[nodiscard]] qthost::FormWindow& window() const { return *host.MainWindow(); }
+    [[nodiscard]] qthost::PanelView& view() const { return window().view(); }
+    [[nodiscard]] jfet::TForm1& form() const { return *jfet::Form1; }
+    [[nodiscard]] QImage shot() const {
+        return view().grab().toImage().convertToFormat(QImage::Format_RGB32);
+    }
+    [[nodiscard]] std::string differenceOnScreen(const QRect& panelArea) const {
+        return firstDifference(form().Frame(), shot(), view().scale().factor, panelArea);
+    }
+    [[nodiscard]] QImage frameAt(const QRect& panelArea) const {
+        QImage whole(reinterpret_cast<const uchar*>(form().Frame().data()), form().Frame().width(),
+                     form().Frame().height(), form().Frame().bytesPerLine(), QImage::Format_RGB32);
+        return whole.copy(panelArea);
+    }
+    void click(QPoint panelPixel) const {
+        QTest::mouseClick(&view(), Qt::LeftButton, Qt::NoModifier, viewPointOf(view().scale(), panelPixel));
+    }
+};
+
+void checkStartState(const Program& program) {
+    EXPECT_EQ(program.window().windowTitle().toStdString(), "JFET");
+    EXPECT_FALSE(program.window().horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(program.window().verticalScrollBar()->isVisible());
+    EXPECT_EQ(program.view().pos(), QPoint(0, 0));
+
+    EXPECT_EQ(jfet::Ugs, 0);
+    EXPECT_EQ(jfet::Uds, 0);
+    EXPECT_EQ(program.form().Label1->Caption(), "0 V");
+    EXPECT_EQ(program.form().Label2->Caption(), "0 V");
+    EXPECT_FALSE(program.form().Timer1->IsTicking()) << "nothing moves at start";
+    EXPECT_FALSE(isPlain(program.form().Frame(), kGateReadout, clWhite)) << "the U_GS readout shows";
+    EXPECT_FALSE(isPlain(program.form().Frame(), kDrainReadout, clWhite)) << "the U_DS readout shows";
+    EXPECT_EQ(program.differenceOnScreen({0, 0, 497, 609}), "") << "the window shows the panel as painted";
+}
+
+void checkClicks(const Program& program) {
+    QImage drainBefore = program.frameAt(kDrainReadout);
+
+    // At the lower limit nothing changes.
+    program.click(kDrainDown);
+    EXPECT_EQ(program.form().UpDown2->Position(), 0);
+    EXPECT_EQ(jfet::Uds, 0);
+    EXPECT_EQ(program.frameAt(kDrainReadout), drainBefore);
+    EXPECT_FALSE(program.form().Timer1->IsTicking());
+
+    // A step up shows 1 V and sets the electrons going.
+    program.click(kDrainUp);
+    EXPECT_EQ(program.form().UpDown2->Position(), 1);
+    EXPECT_EQ(jfet::Uds, 1);
+    EXPECT_EQ(program.form().Label2->Caption(), "1 V");
+    EXPECT_NE(program.frameAt(kDrainReadout), drainBefore) << "the U_DS readout changed";
+    EXPECT_EQ(program.differenceOnScreen(kDrainReadout), "");
+    EXPECT_TRUE(program.form().Timer1->IsTicking());
+    EXPECT_EQ(program.form().Timer1->Interval(), 75);
+
+    // Up to the gate's upper limit, and once more: the last click changes nothing.
+    for (int volts = 1; volts <= 4; ++volts)
+        program.click(kGateUp);
+    EXPECT_EQ(jfet::Ugs, 4);
+    QImage gateAtTop = program.frameAt(kGateReadout);
+    program.click(kGateUp);
+    EXPECT_EQ(program.form().UpDown1->Position(), 4);
+    EXPECT_EQ(jfet::Ugs, 4);
+    EXPECT_EQ(program.form().Label1->Caption(), "4 V");
+    EXPECT_EQ(program.frameAt(kGateReadout), gateAtTop);
+    EXPECT_EQ(program.differenceOnScreen({0, 0, 497, 609}), "");
+}
+
+TEST(Program, OpensInTheStartStateAnswersTheArrowsAndEndsWhenClosed) {
+    qthost::QtHost host;
+    Program program{host};
+    bool checked = false;
+    QTimer::singleShot(0, [&] {
+        // Whatever the checks find, the window closes, so the loop ends.
+        struct CloseAtEnd {
+            qthost::QtHost& host;
+            ~CloseAtEnd() { host.MainWindow()->close(); }
+        } closeAtEnd{host};
+        ASSERT_NE(host.MainWindow(), nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(host.MainWindow()));
+        ASSERT_NE(jfet::Form1, nullptr);
+        checkStartState(program);
+        checkClicks(program);
+        QTest::qWait(200); // a few ticks of the electrons, then the close comes while the timer runs
+        EXPECT_EQ(program.differenceOnScreen({0, 0, 497, 609}), "");
+        checked = true;
+    });
+    EXPECT_EQ(jfet::RunProgram(host), 0);
+    EXPECT_TRUE(checked);
+    EXPECT_EQ(host.MainWindow(), nullptr);
+    EXPECT_EQ(host.RunningTimers(), 0u) << "the timer stops with the window";
+}
+
+} // namespace
+} // namespace qthost_test
