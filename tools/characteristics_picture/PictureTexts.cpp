@@ -1,8 +1,7 @@
 #include "PictureTexts.h"
 
 #include "CaptionFitter.h"
-
-#include "tools/common/TextFitter.h"
+#include "SharpTextFitter.h"
 
 #include <algorithm>
 
@@ -101,11 +100,9 @@ const tooltext::FontFace& Faces::operator[](FaceStyle style) const {
 }
 
 void drawPictureTexts(components::Bitmap& picture, const Faces& faces) {
-    for (const TextPlace& place : kScaleTexts) {
-        const tooltext::FittedText fitted = tooltext::fitText(
-            faces[place.face], place.text, place.box.width(), place.box.height(), kScaleTextRendering);
-        paintDarkest(picture, fitted.coverage, place.box);
-    }
+    for (const TextPlace& place : kScaleTexts)
+        paintDarkest(picture, fitSharpest(faces[place.face], place.text, place.box, kScaleTextRendering),
+                     place.box);
     for (const TextPlace& place : kRegionCaptions)
         paintDarkest(picture, fitCaption(faces[place.face], place.text, place.box), place.box);
 }
