@@ -12,20 +12,21 @@ struct OutputCurve {
     std::vector<Knot> knots;
 };
 
-// The centre lines, in picture pixels (x = 56 + 40 per volt, y = 267 - 15 per milliampere). Each starts at
-// column 56 on the line through (56, 265.5) with its rise (1.7, 1.4, 1.0 and 0.72 rows per column), runs
-// straight up to its second knot and ends in a plateau at its last knot. The knots of the bend lie on the
-// rows the curve must cover every tenth column, and their slopes are those of the cubic spline through them
-// (curvature without a jump), with the straight rise and the flat plateau as its end slopes.
+// The centre lines, in picture pixels (x = 56 + 40 per volt, y = 267 - 15 per milliampere). Each leaves the
+// I_D axis at column 56 near (56, 265.5) with its rise in rows per column (1.7, 1.4, 1.0, 0.72; the 4 V curve
+// almost flat), runs straight up to its second knot and ends in a plateau at its last knot, centred between
+// the plateau's two rows. The knots of the bend lie within the rows the stroke covers every tenth column, and
+// their slopes are those of the cubic spline through them (C2), with the straight rise and the flat plateau
+// as its end slopes: the curvature grows and dies away without a jump.
 //
-// Two departures from the plain straight rise, both under a tenth of a pixel, make the strokes fan out of the
-// origin as the picture has them: the 1 V line runs half a row above the others' common point and the 3 V
-// line 0.2 rows above it, so that their three-row strokes sit on whole rows; the 2 V line bows a seventh of a
-// row upwards at column 66, where its stroke reaches up to row 254.
+// The sampled rows fix the lines to a fraction of a pixel. The 1 V line starts half a row higher (265.0) and
+// the 3 V line 0.2 rows higher (265.3) than the common point, which sets their three-row strokes on whole
+// rows; the 3 V rise is 0.72 rather than 0.75 rows per column, which its rows at columns 66 and 76 need; and
+// the 2 V line bows 0.14 rows upwards at column 66, where its stroke reaches up to row 254.
 //
-// The pen is a disc of diameter two pixels (1.8 for 1 V, whose stroke is three rows on its rise). The 4 V
-// curve, nearly flat, steps up one row from the axis to its plateau; a slightly larger pen makes that step a
-// three-row stretch (columns 62 to 64) instead of a notch.
+// The pen is a disc two pixels across (1.8 for 1 V, whose stroke on the rise is three rows, not four). The
+// 4 V curve rises one row from the axis to its plateau; a pen 2.4 pixels across makes that step a three-row
+// stretch over columns 62-64 rather than a notch.
 const std::array<OutputCurve, kCurveCount> kCurves = {{
     {1.0,
      {{56, 265.5, -1.7},

@@ -8,10 +8,11 @@ namespace characteristics {
 
 namespace {
 
-// The curve through the points where the output curves meet their plateaus, rising ever more steeply: from
-// the origin on the U_DS axis (56, 267) to its upper end at row 9. The knots are every tenth column with
-// the curve's row and slope there; their rows are set so that it crosses the plateaus at columns 220-221
-// (U_GS = 0 V), 196 (1 V), 156 (2 V), 98-100 (3 V) and 62-67 (4 V).
+// The curve through the knees of the output curves, rising ever more steeply from the origin on the U_DS
+// axis (56, 267) to its upper end at row 9. The knots, every tenth column and at 61 and 228, give its row
+// and slope there. Their rows are set so that the line has its sampled rows every tenth column and crosses
+// the strokes at columns 220-221 (U_GS = 0 V), 196 (1 V), 156 (2 V), 98-100 (3 V) and 62-67 (4 V); at column
+// 186 the slope stays just under two rows per column, so that the column holds one row only.
 const std::vector<Knot> kKnots = {
     {56, 267.3, -0.30},  {61, 265.6, -0.38},  {66, 263.35, -0.44}, {76, 258.8, -0.47},  {86, 253.8, -0.56},
     {96, 247.6, -0.64},  {106, 240.8, -0.76}, {116, 232.3, -0.88}, {126, 223.1, -0.99}, {136, 212.0, -1.16},
