@@ -102,6 +102,48 @@ TEST_F(ClickHandler, HandlerLeavesTheWindowPaintedWhenItReturns) {
     EXPECT_TRUE(FrameMatchesFullRepaint(*form));
 }
 
+// By the time the second box repaints, the first Repaint has already painted the new readout and blocks.
+TEST_F(ClickHandler, FirstRepaintPaintsTheReadoutAndBlocks) {
+    const Rect readout = form->Label2->BoundsRect();
+    const Bitmap atStart = Frame();
+    bool looked = false;
+    PaintRecorder paints(*form, [&](const std::string& box) {
+        if (box != "PaintBox2" || looked)
+            return;
+        looked = true;
+        EXPECT_FALSE(SameArea(atStart, Frame(), readout)) << "the readout still shows 0 V";
+        for (const Rect& block : {Rect{372, 43, 4, 32}, Rect{372, 133, 4, 32}})
+            for (int y = block.y; y < block.bottom(); ++y)
+                for (int x = block.x; x < block.right(); ++x)
+                    if (!UnderVisibleElectron(*form, x, y)) {
+                        ASSERT_EQ(At(x, y), kSilver) << "block not painted at (" << x << ", " << y << ")";
+                    }
+    });
+    DrainUp();
+    EXPECT_TRUE(looked);
+}
+
+// The two readouts draw the same text alike; a new caption changes the pixels, the old one brings them back.
+TEST_F(ClickHandler, ReadoutPixelsFollowTheCaption) {
+    const Rect gate = form->Label1->BoundsRect();
+    const Rect drain = form->Label2->BoundsRect();
+    auto sameText = [&] {
+        for (int y = 0; y < gate.height; ++y)
+            for (int x = 0; x < gate.width; ++x)
+                if (At(gate.x + x, gate.y + y) != At(drain.x + x, drain.y + y))
+                    return false;
+        return true;
+    };
+    EXPECT_TRUE(sameText()) << "both say 0 V";
+    DrainUp();
+    EXPECT_FALSE(sameText()) << "1 V looks like 0 V";
+    GateUp();
+    EXPECT_TRUE(sameText()) << "both say 1 V";
+    DrainDown();
+    GateDown();
+    EXPECT_TRUE(sameText()) << "both say 0 V again";
+}
+
 TEST_F(ClickHandler, PresentsTheAreasItPainted) {
     host->presented.clear();
     form->UpDown2->SetPosition(1);

@@ -77,13 +77,29 @@ const std::vector<DepletionCase>& Cases() {
           {Cols(212, 235), kNothing},
           {Cols(198, 235), Cols(198, 211)},
           {Cols(30, 37), Cols(30, 37)}},
-         {{199, 0, true},   {199, 31, true}, {199, 62, true}, {205, 31, false}, {211, 31, false},
-          {100, 31, false}, {40, 31, false}, {100, 10, true}, {100, 52, true},  {40, 14, true},
-          {40, 48, true},   {46, 15, true},  {46, 47, true},  {30, 8, true}, // the source-end ellipses:
-                                                                             // columns 30 to 45, rows 0 to 15
-                                                                             // and 47 to 63
-          {29, 8, false},   {37, 15, true},  {37, 16, false}, {30, 55, true},   {29, 55, false},
-          {37, 47, true},   {37, 46, false}},
+         {{199, 0, true},
+          {199, 31, true},
+          {199, 62, true},
+          {205, 31, false},
+          {211, 31, false},
+          {100, 31, false},
+          {40, 31, false},
+          {100, 10, true},
+          {100, 52, true},
+          {40, 14, true},
+          {40, 48, true},
+          {46, 15, true},
+          {46, 47, true},
+          {30, 8, true}, // the source-end ellipses:
+                         // columns 30 to 45, rows 0 to 15
+                         // and 47 to 63
+          {29, 8, false},
+          {37, 15, true},
+          {37, 16, false},
+          {30, 55, true},
+          {29, 55, false},
+          {37, 47, true},
+          {37, 46, false}},
          {}},
         // Beyond pinch-off: the drain-end ellipses cover every row over columns 187 to 207; the free channel
         // ends in a point near column 178.
