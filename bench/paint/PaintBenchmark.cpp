@@ -2,8 +2,8 @@
 // Besides time, each benchmark reports the pixels written per paint, the pixels of the marked areas and the
 // heap allocations per iteration.
 #include "components/Application.h"
+#include "hosts/headless/HeadlessHost.h"
 #include "src/JFET.h"
-#include "tests/support/FakeHost.h"
 
 #include <benchmark/benchmark.h>
 
@@ -37,7 +37,7 @@ namespace {
 
 // The window started headless, at a chosen bias.
 struct Window {
-    testing_support::FakeHost host;
+    headless::HeadlessHost host;
     components::TApplication application{host};
     jfet::TForm1* form = nullptr;
 
@@ -66,7 +66,23 @@ long long markedPixels(const components::MarkedArea& marked) {
     return pixels;
 }
 
-void reportPaint(benchmark::State& state, std::uint64_t written, long long marked, long allocations) {
+// Runs `change` and the paint it needs once per iteration and reports, per iteration, the pixels written, the
+// pixels of the marked areas and the heap allocations of change and paint together.
+template <class Change>
+void measurePaints(benchmark::State& state, Window& window, Change change) {
+    jfet::TForm1& form = *window.form;
+    std::uint64_t written = 0;
+    long long marked = 0;
+    long allocations = 0;
+    for (auto _ : state) {
+        window.host.presented.clear(); // the fake host's record is not the program's allocation
+        long before = g_allocations.load();
+        change(form);
+        marked += markedPixels(form.Marked());
+        form.PaintMarkedAreas();
+        allocations += g_allocations.load() - before;
+        written += form.LastPaintPixelWrites();
+    }
     auto perIteration = [&](double value) { return benchmark::Counter(value / double(state.iterations())); };
     state.counters["pixels_written"] = perIteration(double(written));
     state.counters["pixels_marked"] = perIteration(double(marked));
@@ -77,63 +93,25 @@ void reportPaint(benchmark::State& state, std::uint64_t written, long long marke
 // One tick at U_GS 0 V, U_DS 1 V: all 29 electrons visible and moving over the depletion drawing.
 void BM_TickBusiest(benchmark::State& state) {
     Window window(0, 1);
-    jfet::TForm1& form = *window.form;
-    std::uint64_t written = 0;
-    long long marked = 0;
-    long allocations = 0;
-    for (auto _ : state) {
-        window.host.presented.clear(); // the fake host's record is not the program's allocation
-        long before = g_allocations.load();
-        form.cas(form.Timer1);
-        marked += markedPixels(form.Marked());
-        form.PaintMarkedAreas();
-        allocations += g_allocations.load() - before;
-        written += form.LastPaintPixelWrites();
-    }
-    reportPaint(state, written, marked, allocations);
+    measurePaints(state, window, [](jfet::TForm1& form) { form.cas(form.Timer1); });
 }
 BENCHMARK(BM_TickBusiest);
 
 // One electron moved one pixel: two small rectangles repainted, never the whole panel.
 void BM_MoveOneElectron(benchmark::State& state) {
     Window window(0, 1);
-    jfet::TForm1& form = *window.form;
-    components::TShape& electron = *form.Shape15;
-    std::uint64_t written = 0;
-    long long marked = 0;
-    long allocations = 0;
     int step = 1;
-    for (auto _ : state) {
-        window.host.presented.clear(); // the fake host's record is not the program's allocation
-        long before = g_allocations.load();
-        electron.SetLeft(electron.Left() + step);
+    measurePaints(state, window, [&step](jfet::TForm1& form) {
+        form.Shape15->SetLeft(form.Shape15->Left() + step);
         step = -step;
-        marked += markedPixels(form.Marked());
-        form.PaintMarkedAreas();
-        allocations += g_allocations.load() - before;
-        written += form.LastPaintPixelWrites();
-    }
-    reportPaint(state, written, marked, allocations);
+    });
 }
 BENCHMARK(BM_MoveOneElectron);
 
 // The whole panel, as when the window is first shown.
 void BM_PaintWholePanel(benchmark::State& state) {
     Window window(2, 5);
-    jfet::TForm1& form = *window.form;
-    std::uint64_t written = 0;
-    long long marked = 0;
-    long allocations = 0;
-    for (auto _ : state) {
-        window.host.presented.clear(); // the fake host's record is not the program's allocation
-        long before = g_allocations.load();
-        form.InvalidateAll();
-        marked += markedPixels(form.Marked());
-        form.PaintMarkedAreas();
-        allocations += g_allocations.load() - before;
-        written += form.LastPaintPixelWrites();
-    }
-    reportPaint(state, written, marked, allocations);
+    measurePaints(state, window, [](jfet::TForm1& form) { form.InvalidateAll(); });
 }
 BENCHMARK(BM_PaintWholePanel);
 

@@ -177,12 +177,12 @@ class TimerWatchingHost : public testing_support::FakeHost {
                                                components::SystemTimerClient& client) override {
         if (onTimerEvent)
             onTimerEvent("start " + std::to_string(intervalMs));
-        return FakeHost::StartSystemTimer(intervalMs, client);
+        return testing_support::FakeHost::StartSystemTimer(intervalMs, client);
     }
     void StopSystemTimer(components::SystemTimerId id) override {
         if (onTimerEvent)
             onTimerEvent("stop");
-        FakeHost::StopSystemTimer(id);
+        testing_support::FakeHost::StopSystemTimer(id);
     }
 };
 

@@ -295,7 +295,7 @@ class LoopWatchingHost : public testing_support::FakeHost {
             sawPoint = jfet::Form1->Characteristic[0][1];
             sawElectron = jfet::Form1->Electrons[8];
         }
-        return FakeHost::RunMessageLoop(mainForm);
+        return testing_support::FakeHost::RunMessageLoop(mainForm);
     }
     jfet::TForm1* sawForm1 = nullptr;
     components::TForm* sawMainForm = nullptr;

@@ -3,56 +3,14 @@
 //   gs+ gs- ds+ ds-   a click on the U_GS or U_DS up-down's upper or lower arrow
 //   tick:N            N ms of running time (the timer ticks on the way)
 #include "components/Application.h"
+#include "hosts/headless/HeadlessHost.h"
 #include "src/JFET.h"
 
 #include <cstdio>
-#include <map>
 #include <string>
 #include <vector>
 
 namespace {
-
-// A host that never shows a window: timers run on a simulated clock.
-class HeadlessHost : public components::Host {
-  public:
-    components::SystemTimerId StartSystemTimer(int intervalMs,
-                                               components::SystemTimerClient& client) override {
-        m_timers[m_nextId] = {intervalMs, m_now + intervalMs, &client};
-        return m_nextId++;
-    }
-    void StopSystemTimer(components::SystemTimerId id) override { m_timers.erase(id); }
-    void Present(const components::Rect&) override {}
-    void ShowError(const std::string& message) override {
-        std::fprintf(stderr, "error: %s\n", message.c_str());
-    }
-    int RunMessageLoop(components::TForm&) override { return 0; }
-
-    void Advance(long ms) {
-        long end = m_now + ms;
-        for (;;) {
-            auto next = m_timers.end();
-            for (auto it = m_timers.begin(); it != m_timers.end(); ++it)
-                if (it->second.due <= end && (next == m_timers.end() || it->second.due < next->second.due))
-                    next = it;
-            if (next == m_timers.end())
-                break;
-            m_now = next->second.due;
-            next->second.due += next->second.interval;
-            next->second.client->SystemTimerTick();
-        }
-        m_now = end;
-    }
-
-  private:
-    struct Timer {
-        int interval;
-        long due;
-        components::SystemTimerClient* client;
-    };
-    long m_now = 0;
-    int m_nextId = 1;
-    std::map<int, Timer> m_timers;
-};
 
 void click(jfet::TForm1& form, components::TUpDown& upDown, bool upper) {
     int x = upDown.Left() + upDown.Width() / 2;
@@ -68,7 +26,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: jfet_snapshot OUT.bmp [gs+|gs-|ds+|ds-|tick:MS]...\n");
         return 2;
     }
-    HeadlessHost host;
+    headless::HeadlessHost host;
     components::TApplication application(host);
     application.Initialize();
     jfet::TForm1* form = nullptr;
@@ -88,6 +46,8 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+    for (const std::string& error : host.errors)
+        std::fprintf(stderr, "error: %s\n", error.c_str());
     std::vector<std::uint8_t> bmp = form->Frame().toBmp();
     FILE* out = std::fopen(argv[1], "wb");
     if (!out || std::fwrite(bmp.data(), 1, bmp.size(), out) != bmp.size()) {

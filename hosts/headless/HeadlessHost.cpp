@@ -1,10 +1,11 @@
-#include "FakeHost.h"
+#include "hosts/headless/HeadlessHost.h"
 
 #include "components/Form.h"
 
-namespace testing_support {
+namespace headless {
 
-components::SystemTimerId FakeHost::StartSystemTimer(int intervalMs, components::SystemTimerClient& client) {
+components::SystemTimerId HeadlessHost::StartSystemTimer(int intervalMs,
+                                                         components::SystemTimerClient& client) {
     if (refuseTimers)
         return components::kNoSystemTimer;
     ++timersStarted;
@@ -13,21 +14,23 @@ components::SystemTimerId FakeHost::StartSystemTimer(int intervalMs, components:
     return id;
 }
 
-void FakeHost::StopSystemTimer(components::SystemTimerId id) { m_timers.erase(id); }
+void HeadlessHost::StopSystemTimer(components::SystemTimerId id) {
+    m_timers.erase(id);
+}
 
-const FakeHost::Timer* FakeHost::FindTimer(components::SystemTimerId id) const {
+const HeadlessHost::Timer* HeadlessHost::FindTimer(components::SystemTimerId id) const {
     auto it = m_timers.find(id);
     return it == m_timers.end() ? nullptr : &it->second;
 }
 
-int FakeHost::RunMessageLoop(components::TForm& mainForm) {
+int HeadlessHost::RunMessageLoop(components::TForm& mainForm) {
     ++loopsRun;
     mainForm.InvalidateAll();
     mainForm.PaintMarkedAreas();
     return 0;
 }
 
-void FakeHost::Advance(std::int64_t ms) {
+void HeadlessHost::Advance(std::int64_t ms) {
     const std::int64_t end = m_now + ms;
     for (;;) {
         // The earliest due timer; ties go to the one started first.
@@ -45,4 +48,4 @@ void FakeHost::Advance(std::int64_t ms) {
     m_now = end;
 }
 
-} // namespace testing_support
+} // namespace headless
