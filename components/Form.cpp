@@ -36,11 +36,15 @@ void TForm::DoCreate() {
     });
 }
 
+// The report is modal on most desktops: a held arrow lets go first, so it does not go on repeating, and
+// reporting, behind it.
 void TForm::ReportException(const std::exception& error) {
+    MouseCaptureLost();
     m_application.ShowException(error.what());
 }
 
 void TForm::ReportUnknownException() {
+    MouseCaptureLost();
     m_application.ShowException("An unknown error occurred");
 }
 

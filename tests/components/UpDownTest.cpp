@@ -3,6 +3,8 @@
 #include "ComponentsFixture.h"
 
 #include <cstdint>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace components_test {
@@ -269,6 +271,24 @@ TEST(UpDownLifetimeTest, ClosingTheWindowWhileAnArrowIsHeldStopsTheRepeat) {
     }
     EXPECT_EQ(host.RunningTimers(), 0u);
     host.Advance(10 * TUpDown::kRepeatDelayMs);
+}
+
+// An error report is modal on the desktop: the held arrow lets go before it shows, so the arrow does not go
+// on repeating, and reporting, behind it.
+TEST_F(UpDownTest, AnErrorFromOnClickLetsGoOfTheHeldArrow) {
+    int calls = 0;
+    upDown->OnClick = [&calls](TObject*, TUDBtnType) {
+        ++calls;
+        throw std::runtime_error("out of order");
+    };
+    Press(kUpArrow);
+    EXPECT_EQ(upDown->PressedArrow(), TUpDown::Arrow::None);
+    host.Advance(TUpDown::kRepeatDelayMs + 5 * TUpDown::kRepeatIntervalMs);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(host.errors, std::vector<std::string>{"out of order"});
+    Release(kUpArrow);
+    ClickAt(kUpArrow); // the control still works
+    EXPECT_EQ(calls, 2);
 }
 
 } // namespace
