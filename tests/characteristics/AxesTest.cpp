@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace characteristics_test {
@@ -13,6 +14,10 @@ struct BlockCase {
     const char* name;
     Box block;
 };
+
+std::ostream& operator<<(std::ostream& out, const BlockCase& c) {
+    return out << "{name " << c.name << ", block " << c.block << '}';
+}
 
 std::string caseName(const ::testing::TestParamInfo<BlockCase>& info) {
     return info.param.name;

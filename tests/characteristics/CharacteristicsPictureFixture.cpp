@@ -49,6 +49,11 @@ std::ostream& operator<<(std::ostream& out, const RowSpan& run) {
     return out << "rows " << run.top << "-" << run.bottom;
 }
 
+std::ostream& operator<<(std::ostream& out, const TextBox& text) {
+    return out << "{name \"" << text.name << "\", box " << text.box << ", "
+               << (text.antiAliased ? "anti-aliased" : "monochrome") << '}';
+}
+
 std::vector<RowSpan> runsInColumn(int x, int firstRow, int lastRow, bool (*test)(int x, int y)) {
     std::vector<RowSpan> runs;
     for (int y = firstRow; y <= lastRow; ++y) {

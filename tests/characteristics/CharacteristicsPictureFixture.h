@@ -57,6 +57,7 @@ struct TextBox {
     Box box;
     bool antiAliased;
 };
+std::ostream& operator<<(std::ostream& out, const TextBox& text);
 const std::vector<TextBox>& textBoxes();
 bool inTextBox(int x, int y);
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <ostream>
 #include <string>
 
 namespace characteristics_test {
@@ -22,6 +23,14 @@ struct SampleColumn {
     std::array<RowSpan, kCurves> strokes;
     RowSpan pinchOff;
 };
+
+// The strokes by U_GS, 0 V first.
+std::ostream& operator<<(std::ostream& out, const SampleColumn& s) {
+    out << "{column " << s.column << ", strokes";
+    for (const RowSpan& stroke : s.strokes)
+        out << ' ' << stroke.top << '-' << stroke.bottom;
+    return out << ", pinchOff " << s.pinchOff << '}';
+}
 
 const SampleColumn kSamples[] = {
     {66, {{{247, 252}, {247, 252}, {254, 259}, {254, 259}, {263, 264}}}, {263, 263}},
@@ -84,6 +93,11 @@ struct PlateauCase {
     int firstColumn;
 };
 
+std::ostream& operator<<(std::ostream& out, const PlateauCase& p) {
+    return out << "{gateVolts " << p.gateVolts << ", topRow " << p.topRow << ", firstColumn " << p.firstColumn
+               << '}';
+}
+
 constexpr int kPlateauLastColumn = 422;
 
 const PlateauCase kPlateaus[] = {{0, 37, 218}, {1, 110, 189}, {2, 186, 154}, {3, 245, 88}, {4, 263, 65}};
@@ -136,6 +150,11 @@ struct CrossingCase {
     int firstColumn;
     int lastColumn;
 };
+
+std::ostream& operator<<(std::ostream& out, const CrossingCase& c) {
+    return out << "{gateVolts " << c.gateVolts << ", strokeRows " << c.strokeRows << ", firstColumn "
+               << c.firstColumn << ", lastColumn " << c.lastColumn << '}';
+}
 
 const CrossingCase kCrossings[] = {
     {0, {37, 38}, 220, 221},  {1, {110, 111}, 196, 196}, {2, {186, 187}, 156, 156},
@@ -218,6 +237,10 @@ struct TablePoint {
     int gateVolts;
     int drainVolts;
 };
+
+std::ostream& operator<<(std::ostream& out, const TablePoint& p) {
+    return out << "{gateVolts " << p.gateVolts << ", drainVolts " << p.drainVolts << '}';
+}
 
 Placement placementOf(const TablePoint& point) {
     const int y = kTableY[point.gateVolts][point.drainVolts];

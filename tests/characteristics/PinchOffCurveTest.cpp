@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <set>
 #include <string>
 #include <utility>
@@ -24,6 +25,10 @@ struct GreenSample {
     int column;
     RowSpan rows;
 };
+
+std::ostream& operator<<(std::ostream& out, const GreenSample& s) {
+    return out << "{column " << s.column << ", " << s.rows << '}';
+}
 
 const GreenSample kSamples[] = {
     {66, {263, 263}},  {76, {259, 259}},  {86, {254, 254}},  {96, {248, 248}},  {106, {241, 241}},

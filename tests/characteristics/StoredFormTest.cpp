@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <ostream>
 #include <span>
 
 namespace characteristics_test {
@@ -27,6 +28,11 @@ struct HeaderField {
     int size;
     std::uint32_t expected;
 };
+
+std::ostream& operator<<(std::ostream& out, const HeaderField& f) {
+    return out << "{name " << f.name << ", offset " << f.offset << ", size " << f.size << ", expected "
+               << f.expected << '}';
+}
 
 class StoredForm : public ::testing::TestWithParam<HeaderField> {};
 

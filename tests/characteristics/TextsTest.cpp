@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 
 namespace characteristics_test {
@@ -95,6 +96,11 @@ struct SameDigit {
     Box curveLabel;
     Box tickLabel;
 };
+
+std::ostream& operator<<(std::ostream& out, const SameDigit& d) {
+    return out << "{name " << d.name << ", curveLabel " << d.curveLabel << ", tickLabel " << d.tickLabel
+               << '}';
+}
 
 class CurveLabel : public ::testing::TestWithParam<SameDigit> {};
 

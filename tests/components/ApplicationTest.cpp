@@ -2,6 +2,7 @@
 // running it, and the standard error report for an error that escapes any handler.
 #include "ComponentsFixture.h"
 
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -101,10 +102,28 @@ TEST_F(ApplicationTest, RunShowsTheMainFormAndReturnsTheLoopsStatus) {
 // Where an error can escape a handler of the program.
 enum class Source { Create, Click, Tick, Paint };
 
+const char* nameOf(Source source) {
+    switch (source) {
+    case Source::Create:
+        return "Create";
+    case Source::Click:
+        return "Click";
+    case Source::Tick:
+        return "Tick";
+    case Source::Paint:
+        return "Paint";
+    }
+    return "?";
+}
+
 struct ErrorCase {
     const char* name;
     Source source;
 };
+
+std::ostream& operator<<(std::ostream& out, const ErrorCase& c) {
+    return out << "{name " << c.name << ", source " << nameOf(c.source) << '}';
+}
 
 // A window whose handlers each fail the first time when told to; each counts its runs.
 class FailingForm : public TestForm {

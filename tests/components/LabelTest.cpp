@@ -2,6 +2,8 @@
 // caption changes, and the old and the new rectangle marked.
 #include "ComponentsFixture.h"
 
+#include <ostream>
+
 namespace components_test {
 namespace {
 
@@ -13,6 +15,10 @@ struct CaptionSize {
     const char* caption;
     int width;
 };
+
+std::ostream& operator<<(std::ostream& out, const CaptionSize& c) {
+    return out << "{caption \"" << c.caption << "\", width " << c.width << '}';
+}
 
 class AutoSizeTest : public FormTest, public ::testing::WithParamInterface<CaptionSize> {};
 

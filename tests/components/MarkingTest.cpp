@@ -3,6 +3,7 @@
 #include "ComponentsFixture.h"
 
 #include <functional>
+#include <ostream>
 
 namespace components_test {
 namespace {
@@ -18,7 +19,7 @@ struct PropertyChange {
 };
 
 std::ostream& operator<<(std::ostream& out, const PropertyChange& c) {
-    return out << c.name;
+    return out << "{name " << c.name << ", after " << c.after << '}';
 }
 
 class MarkingTest : public FormTest {
@@ -67,6 +68,11 @@ struct NoChange {
     const char* name;
     std::function<void(TControl&)> change;
 };
+
+// The change is code: the name says which property is set to the value it has.
+std::ostream& operator<<(std::ostream& out, const NoChange& c) {
+    return out << "{name " << c.name << '}';
+}
 
 class SameValueTest : public MarkingTest, public ::testing::WithParamInterface<NoChange> {};
 

@@ -3,6 +3,7 @@
 #include "ComponentsFixture.h"
 
 #include <functional>
+#include <ostream>
 #include <random>
 #include <vector>
 
@@ -79,6 +80,11 @@ struct OutsideDrawing {
     const char* name;
     std::function<void(TCanvas&)> draw;
 };
+
+// The drawing is code: the name says what it draws.
+std::ostream& operator<<(std::ostream& out, const OutsideDrawing& d) {
+    return out << "{name " << d.name << '}';
+}
 
 class ClippingTest : public FormTest, public ::testing::WithParamInterface<OutsideDrawing> {};
 

@@ -2,6 +2,8 @@
 // inscribed in the largest centred square; nothing at all when its width or height is 0.
 #include "ComponentsFixture.h"
 
+#include <ostream>
+
 namespace components_test {
 namespace {
 
@@ -55,6 +57,10 @@ struct CircleCase {
     Rect bounds;
     Rect square;
 };
+
+std::ostream& operator<<(std::ostream& out, const CircleCase& c) {
+    return out << "{name " << c.name << ", bounds " << c.bounds << ", square " << c.square << '}';
+}
 
 class CircleTest : public FormTest, public ::testing::WithParamInterface<CircleCase> {};
 

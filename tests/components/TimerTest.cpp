@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <ostream>
 #include <vector>
 
 namespace components_test {
@@ -59,6 +60,14 @@ struct SettingChange {
     Times ticksUpTo400;
     int systemTimersStarted;
 };
+
+// The two changes are code: the name says what they do.
+std::ostream& operator<<(std::ostream& out, const SettingChange& c) {
+    out << "{name " << c.name << ", ticksUpTo400 [";
+    for (std::size_t i = 0; i < c.ticksUpTo400.size(); ++i)
+        out << (i ? ", " : "") << c.ticksUpTo400[i];
+    return out << "], systemTimersStarted " << c.systemTimersStarted << '}';
+}
 
 class RestartTest : public TimerTest, public ::testing::WithParamInterface<SettingChange> {};
 

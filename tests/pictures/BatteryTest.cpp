@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace circuit_test {
 namespace {
 
@@ -12,6 +14,10 @@ struct BatteryPixelCase {
     Pixel pixel;
     TColor colour;
 };
+
+std::ostream& operator<<(std::ostream& out, const BatteryPixelCase& c) {
+    return out << "{name " << c.name << ", pixel " << c.pixel << ", colour " << c.colour << '}';
+}
 
 class BatteryPixel : public testing::TestWithParam<BatteryPixelCase> {};
 

@@ -12,6 +12,16 @@ std::ostream& operator<<(std::ostream& out, const Box& box) {
     return out << "columns " << box.left << "-" << box.right << " / rows " << box.top << "-" << box.bottom;
 }
 
+std::ostream& operator<<(std::ostream& out, const Pixel& pixel) {
+    return out << '(' << pixel.x << ", " << pixel.y << ')';
+}
+
+// The picture's letters are capitals of plain ASCII.
+std::ostream& operator<<(std::ostream& out, const LetterCase& letter) {
+    return out << "{name " << letter.name << ", letter " << char(letter.letter) << ", box " << letter.box
+               << ", background " << letter.background << '}';
+}
+
 const components::Bitmap& circuitPicture() {
     static const components::Bitmap picture = [] {
         auto decoded = components::Bitmap::fromBmp(resources::circuitPictureBmp());

@@ -31,6 +31,7 @@ std::ostream& operator<<(std::ostream& out, const Box& box);
 struct Pixel {
     int x, y;
 };
+std::ostream& operator<<(std::ostream& out, const Pixel& pixel);
 
 // The circuit picture as the program carries it, decoded once.
 const components::Bitmap& circuitPicture();
@@ -42,6 +43,7 @@ struct LetterCase {
     Box box;
     TColor background;
 };
+std::ostream& operator<<(std::ostream& out, const LetterCase& letter);
 const std::vector<LetterCase>& pictureLetters();
 bool inLetterBox(int x, int y);
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace {
@@ -37,6 +38,11 @@ struct CaptionCase {
     std::u32string caption;
     int width; // the auto-sized label's width in the layout
 };
+
+std::ostream& operator<<(std::ostream& out, const CaptionCase& c) {
+    return out << "{name " << c.name << ", caption " << testing::PrintToString(c.caption) << ", width "
+               << c.width << '}';
+}
 
 int captionWidth(const std::u32string& caption) {
     int width = 0;
@@ -160,6 +166,11 @@ struct PlacedGlyphCase {
     char32_t code;
     int left, top, width, height;
 };
+
+std::ostream& operator<<(std::ostream& out, const PlacedGlyphCase& c) {
+    return out << "{name " << c.name << ", code " << nameOf(c.code) << ", left " << c.left << ", top "
+               << c.top << ", width " << c.width << ", height " << c.height << '}';
+}
 
 class PictureLetterGlyph : public testing::TestWithParam<PlacedGlyphCase> {};
 

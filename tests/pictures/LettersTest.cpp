@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace circuit_test {
 namespace {
 
@@ -78,6 +80,12 @@ struct LabelCase {
     int width;     // the auto-sized label's width, the glyph's advance
     Box glyphBox;  // where the picture's letter lies
 };
+
+// The labels' letters are capitals of plain ASCII.
+std::ostream& operator<<(std::ostream& out, const LabelCase& c) {
+    return out << "{name " << c.name << ", letter " << char(c.letter) << ", left " << c.left << ", top "
+               << c.top << ", width " << c.width << ", glyphBox " << c.glyphBox << '}';
+}
 
 class LabelOverPicture : public testing::TestWithParam<LabelCase> {};
 

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace circuit_test {
 namespace {
 
@@ -43,6 +45,10 @@ struct MirrorCase {
     int row;
     int upperRow; // the row of the upper half it mirrors
 };
+
+std::ostream& operator<<(std::ostream& out, const MirrorCase& c) {
+    return out << "{name " << c.name << ", row " << c.row << ", upperRow " << c.upperRow << '}';
+}
 
 class MeterMirror : public testing::TestWithParam<MirrorCase> {};
 

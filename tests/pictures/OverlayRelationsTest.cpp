@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace circuit_test {
 namespace {
 
@@ -11,6 +13,10 @@ struct AreaCase {
     Box area;
     TColor colour;
 };
+
+std::ostream& operator<<(std::ostream& out, const AreaCase& c) {
+    return out << "{name " << c.name << ", area " << c.area << ", colour " << c.colour << '}';
+}
 
 class PictureArea : public testing::TestWithParam<AreaCase> {};
 
@@ -74,6 +80,10 @@ struct PointCase {
     Pixel pixel;
     TColor colour;
 };
+
+std::ostream& operator<<(std::ostream& out, const PointCase& c) {
+    return out << "{name " << c.name << ", pixel " << c.pixel << ", colour " << c.colour << '}';
+}
 
 class PicturePoint : public testing::TestWithParam<PointCase> {};
 

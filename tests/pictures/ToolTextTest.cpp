@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <ostream>
 #include <stdexcept>
 
 namespace {
@@ -47,6 +48,11 @@ struct QuantiseCase {
     int expected;
 };
 
+std::ostream& operator<<(std::ostream& out, const QuantiseCase& c) {
+    return out << "{name " << c.name << ", greyLevels " << c.greyLevels << ", coverage " << c.coverage
+               << ", expected " << c.expected << '}';
+}
+
 class Quantise : public testing::TestWithParam<QuantiseCase> {};
 
 TEST_P(Quantise, RoundsToTheNearestAllowedValue) {
@@ -81,6 +87,20 @@ TEST(CoverageMask, InkBoxIsTheSmallestBoxAroundTheInk) {
     EXPECT_FALSE(cropped.isMonochrome());
 }
 
+const char* nameOf(FaceStyle style) {
+    switch (style) {
+    case FaceStyle::Regular:
+        return "Regular";
+    case FaceStyle::Bold:
+        return "Bold";
+    case FaceStyle::Italic:
+        return "Italic";
+    case FaceStyle::BoldItalic:
+        return "BoldItalic";
+    }
+    return "?";
+}
+
 struct FitCase {
     const char* name;
     FaceStyle style;
@@ -88,6 +108,12 @@ struct FitCase {
     int width, height;
     int greyLevels; // 0: monochrome
 };
+
+std::ostream& operator<<(std::ostream& out, const FitCase& c) {
+    return out << "{name " << c.name << ", style " << nameOf(c.style) << ", text "
+               << testing::PrintToString(c.text) << ", width " << c.width << ", height " << c.height
+               << ", greyLevels " << c.greyLevels << '}';
+}
 
 class FitText : public WithFonts, public testing::WithParamInterface<FitCase> {};
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <vector>
 
 namespace raster_test {
@@ -17,6 +18,11 @@ struct Drawing {
     const char* name;
     std::function<void(Sheet&)> draw;
 };
+
+// The drawing is code: the name says what it draws.
+std::ostream& operator<<(std::ostream& out, const Drawing& d) {
+    return out << "{name " << d.name << '}';
+}
 
 const Drawing kDrawings[] = {
     {"ThinLines",

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <ostream>
 #include <string>
 
 namespace raster_test {
@@ -17,6 +18,11 @@ struct BoundsCase {
     int x1, y1, x2, y2;
     Rect covered; // the columns and rows the figure must fill out exactly
 };
+
+std::ostream& operator<<(std::ostream& out, const BoundsCase& c) {
+    return out << "{name " << c.name << ", x1 " << c.x1 << ", y1 " << c.y1 << ", x2 " << c.x2 << ", y2 "
+               << c.y2 << ", covered " << c.covered << '}';
+}
 
 // The figure touches all four sides of its box and stays inside it: columns min .. max - 1, rows min .. max
 // - 1.
@@ -73,6 +79,11 @@ struct PictureCase {
     int height;
     std::string expected;
 };
+
+// The expected picture is left to the failing comparison, which shows it row by row.
+std::ostream& operator<<(std::ostream& out, const PictureCase& c) {
+    return out << "{name " << c.name << ", width " << c.width << ", height " << c.height << '}';
+}
 
 // Pen and brush in different colours show the outline: the figure's pixels next to its outside.
 const PictureCase kPictures[] = {

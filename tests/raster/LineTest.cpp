@@ -6,6 +6,7 @@
 
 #include <climits>
 #include <cstdlib>
+#include <ostream>
 #include <random>
 
 namespace raster_test {
@@ -17,6 +18,12 @@ struct ThinLineCase {
     TPoint to;
     PixelSet expected;
 };
+
+// The expected pixels by count only: the failing comparison lists them.
+std::ostream& operator<<(std::ostream& out, const ThinLineCase& c) {
+    return out << "{name " << c.name << ", from " << c.from << ", to " << c.to << ", expected "
+               << c.expected.size() << " pixels}";
+}
 
 // On a 13 x 13 sheet, mostly from its middle pixel (6, 6): every pixel of the line but the end point.
 const ThinLineCase kThinLines[] = {
@@ -67,6 +74,12 @@ struct WideLineCase {
     int penWidth;
     std::string expected;
 };
+
+// The expected picture is left to the failing comparison, which shows it row by row.
+std::ostream& operator<<(std::ostream& out, const WideLineCase& c) {
+    return out << "{name " << c.name << ", from " << c.from << ", to " << c.to << ", penWidth " << c.penWidth
+               << '}';
+}
 
 // On an 11 x 9 sheet. A 2-pixel pen adds the pixel below a flat line, right of a steep one, and reaches the
 // end.

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 // The two uses of lines with the strictest pixel demands: the operating-point marker's two 1-pixel lines on
 // the characteristics picture, and the milliammeter's 2-pixel needle.
 namespace raster_test {
@@ -27,6 +29,10 @@ struct MarkerCase {
     int x;
     int y;
 };
+
+std::ostream& operator<<(std::ostream& out, const MarkerCase& c) {
+    return out << "{name " << c.name << ", x " << c.x << ", y " << c.y << '}';
+}
 
 const MarkerCase kMarkers[] = {
     {"AtTheOrigin", 56, 265},

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -57,12 +58,26 @@ TEST(Polygon, CoversAllItsPointsWithAOnePixelPen) {
     }
 }
 
+void printPoints(std::ostream& out, const std::vector<TPoint>& points) {
+    out << '[';
+    for (std::size_t i = 0; i < points.size(); ++i)
+        out << (i ? " " : "") << points[i];
+    out << ']';
+}
+
 struct DegenerateCase {
     const char* name;
     std::vector<TPoint> points;
     PixelSet expected;
     std::uint64_t writes;
 };
+
+// The expected pixels by count only: the failing comparison lists them.
+std::ostream& operator<<(std::ostream& out, const DegenerateCase& c) {
+    out << "{name " << c.name << ", points ";
+    printPoints(out, c.points);
+    return out << ", expected " << c.expected.size() << " pixels, writes " << c.writes << '}';
+}
 
 // Polygons without an inside draw just their outline lines, each leaving its end point to the next.
 const DegenerateCase kDegenerate[] = {
@@ -108,6 +123,12 @@ struct LayerCase {
     const char* name;
     std::vector<TPoint> points;
 };
+
+std::ostream& operator<<(std::ostream& out, const LayerCase& c) {
+    out << "{name " << c.name << ", points ";
+    printPoints(out, c.points);
+    return out << '}';
+}
 
 // Depletion-layer polygons, partly outside the box, for a few bias settings.
 const LayerCase kLayers[] = {

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,12 @@ struct DepletionCase {
     std::vector<Probe> probes;
     std::vector<Rect> solidSilver; // every pixel silver
 };
+
+// The areas by count only: each failing check names the zone, probe or area it was looking at.
+std::ostream& operator<<(std::ostream& out, const DepletionCase& c) {
+    return out << "{name " << c.name << ", Ugs " << c.ugs << ", Uds " << c.uds << ", zones " << c.zones.size()
+               << ", probes " << c.probes.size() << ", solidSilver " << c.solidSilver.size() << '}';
+}
 
 // The box's columns from..to and rows from..to, inclusive.
 constexpr Rect Cols(int from, int to, int top = 0, int bottom = 62) {

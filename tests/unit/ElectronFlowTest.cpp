@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,11 @@ struct WorkedValue {
     int ticks;  // from the start state, where every electron stands at its starting place
     int left, top;
 };
+
+std::ostream& operator<<(std::ostream& out, const WorkedValue& v) {
+    return out << "{Ugs " << v.ugs << ", Uds " << v.uds << ", number " << v.number << ", ticks " << v.ticks
+               << ", left " << v.left << ", top " << v.top << '}';
+}
 
 // The worked values, each reached by ticking from the electron's starting place.
 constexpr WorkedValue kWorkedValues[] = {

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,10 @@ struct Bias {
     int ugs;
     int uds;
 };
+
+std::ostream& operator<<(std::ostream& out, const Bias& b) {
+    return out << "{Ugs " << b.ugs << ", Uds " << b.uds << '}';
+}
 
 std::vector<Bias> AllSettings() {
     std::vector<Bias> all;

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace unit_test {
@@ -16,6 +17,11 @@ struct MarkerCase {
     int column, firstRow; // the vertical line: this column, from this row down to 268
     int row, lastColumn;  // the horizontal line: this row, from column 55 to this one
 };
+
+std::ostream& operator<<(std::ostream& out, const MarkerCase& c) {
+    return out << "{Ugs " << c.ugs << ", Uds " << c.uds << ", column " << c.column << ", firstRow "
+               << c.firstRow << ", row " << c.row << ", lastColumn " << c.lastColumn << '}';
+}
 
 constexpr MarkerCase kMarkerCases[] = {
     {0, 0, 56, 261, 265, 60},   // at start, and for every U_GS at 0 V

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace unit_test {
@@ -27,6 +28,10 @@ struct NeedleCase {
     int ugs, uds;
     NeedleTip tip;
 };
+
+std::ostream& operator<<(std::ostream& out, const NeedleCase& c) {
+    return out << "{Ugs " << c.ugs << ", Uds " << c.uds << ", tip " << c.tip << '}';
+}
 
 // One setting for each end point that occurs.
 constexpr NeedleCase kNeedleCases[] = {

@@ -6,6 +6,7 @@
 #include "components/Geometry.h"
 
 #include <array>
+#include <ostream>
 #include <string_view>
 
 namespace unit_test {
@@ -162,6 +163,10 @@ struct NeedleTip {
     int x;
     int y;
 };
+
+inline std::ostream& operator<<(std::ostream& out, const NeedleTip& tip) {
+    return out << '(' << tip.x << ", " << tip.y << ')';
+}
 
 constexpr NeedleTip NeedleTipForRow(int row) {
     switch (row) {
