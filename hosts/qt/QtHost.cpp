@@ -61,7 +61,9 @@ void QtHost::ShowError(const std::string& message) {
 }
 
 void QtHost::showMessageBox(QWidget* parent, const QString& message) {
-    QMessageBox::critical(parent, QGuiApplication::applicationDisplayName(), message);
+    // The report carries the program's title, which is its window's.
+    QString title = parent ? parent->windowTitle() : QGuiApplication::applicationDisplayName();
+    QMessageBox::critical(parent, title, message);
 }
 
 FormWindow& QtHost::ShowMainWindow(components::TForm& mainForm) {

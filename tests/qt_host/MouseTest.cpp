@@ -22,6 +22,14 @@ struct ClickCase {
     std::vector<TUDBtnType> expectedClicks;
 };
 
+std::ostream& operator<<(std::ostream& out, const ClickCase& c) {
+    out << '{' << c.name << ", from " << c.startPosition << ", " << (c.upArrow ? "up" : "down")
+        << " arrow, to " << c.expectedPosition << ", clicks [";
+    for (std::size_t i = 0; i < c.expectedClicks.size(); ++i)
+        out << (i ? ", " : "") << (c.expectedClicks[i] == btNext ? "btNext" : "btPrev");
+    return out << "]}";
+}
+
 const ClickCase kClickCases[] = {
     {"UpFromZero", 0, true, 1, {btNext}},
     {"DownAtZero", 0, false, 0, {}},
