@@ -1,7 +1,7 @@
 #include "CaptionFitter.h"
 
-#include <algorithm>
-#include <cmath>
+#include "tools/common/SizeSearch.h"
+
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -17,24 +17,9 @@ using tooltext::Hinting;
 using tooltext::PixelScale;
 using tooltext::Rendering;
 
-// How far from the first guess a size may go, in parts of the guess.
-constexpr double kSearchSpan = 0.3;
-
 constexpr std::u32string_view kAscenderLetters = U"bdfhkl";
 constexpr std::u32string_view kDescenderLetters = U"gpqy";
 constexpr std::u32string_view kAccentedLetters = U"áéíóúý";
-
-// Sizes in 1/64 pixel per em, nearest to the guess first.
-std::vector<int> sizesAround(int guess64) {
-    const int span = std::max(64, int(guess64 * kSearchSpan));
-    std::vector<int> sizes{guess64};
-    for (int step = 1; step <= span; ++step) {
-        sizes.push_back(guess64 + step);
-        if (guess64 - step >= 64)
-            sizes.push_back(guess64 - step);
-    }
-    return sizes;
-}
 
 bool rowHasInk(const CoverageMask& mask, int row) {
     for (int x = 0; x < mask.width(); ++x)
@@ -67,7 +52,7 @@ bool lettersHaveTheirHeights(const FontFace& face, std::u32string_view text, Pix
 
 std::optional<CoverageMask> fitWidth(const FontFace& face, std::u32string_view text,
                                      const tooltext::PixelBox& box, int y64, int guessX64) {
-    for (int x64 : sizesAround(guessX64)) {
+    for (int x64 : tooltext::sizesAround(guessX64)) {
         for (int shiftX64 = 0; shiftX64 < 64; ++shiftX64) {
             CoverageMask mask =
                 face.render(text, {x64, y64}, Rendering::monochrome(), Hinting::Native, shiftX64);
@@ -99,15 +84,13 @@ CoverageMask fitCaption(const FontFace& face, std::u32string_view text, const to
     // The x-height and the box's width give the first guesses.
     const tooltext::EmExtent lineExtent = face.outlineExtent(text);
     const tooltext::EmExtent xExtent = face.outlineExtent(U"x");
-    const int guessY64 = int(std::lround(kCaptionXHeight / xExtent.height * 64));
-    const int guessX64 = int(std::lround(box.width() / lineExtent.width * 64));
-    for (int y64 : sizesAround(guessY64)) {
-        if (face.render(U"x", {guessX64, y64}, Rendering::monochrome(), Hinting::Native).height() !=
-            kCaptionXHeight)
-            continue;
-        if (auto mask = fitWidth(face, text, box, y64, guessX64))
+    const int guessX64 = tooltext::guessSize64(box.width(), lineExtent.width);
+    tooltext::HeightSearch xHeights(face, U"x", kCaptionXHeight,
+                                    {guessX64, tooltext::guessSize64(kCaptionXHeight, xExtent.height)},
+                                    Rendering::monochrome(), Hinting::Native);
+    while (const std::optional<int> y64 = xHeights.next())
+        if (auto mask = fitWidth(face, text, box, *y64, guessX64))
             return std::move(*mask);
-    }
     throw std::runtime_error("no size letters a caption into its box with the lettering's heights");
 }
 
