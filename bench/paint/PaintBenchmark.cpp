@@ -4,34 +4,9 @@
 #include "components/Application.h"
 #include "hosts/headless/HeadlessHost.h"
 #include "src/JFET.h"
+#include "tests/support/AllocationCounter.h"
 
 #include <benchmark/benchmark.h>
-
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
-namespace {
-
-std::atomic<long> g_allocations{0};
-
-} // namespace
-
-// Counting replacements of the global allocation functions; malloc and free are their standard partners here.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1))
-        return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -76,11 +51,11 @@ void measurePaints(benchmark::State& state, Window& window, Change change) {
     long allocations = 0;
     for (auto _ : state) {
         window.host.presented.clear(); // the fake host's record is not the program's allocation
-        long before = g_allocations.load();
+        const testing_support::AllocationCounter counter;
         change(form);
         marked += markedPixels(form.Marked());
         form.PaintMarkedAreas();
-        allocations += g_allocations.load() - before;
+        allocations += counter.count();
         written += form.LastPaintPixelWrites();
     }
     auto perIteration = [&](double value) { return benchmark::Counter(value / double(state.iterations())); };

@@ -1,61 +1,16 @@
 // Painting allocates nothing: counted by replacing the global operator new in this executable alone.
 #include "ComponentsFixture.h"
 
+#include "tests/support/AllocationCounter.h"
+
 #include <array>
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <vector>
-
-namespace {
-
-std::atomic<bool> g_counting{false};
-std::atomic<long> g_allocations{0};
-
-void* Allocate(std::size_t size) {
-    if (g_counting)
-        ++g_allocations;
-    if (void* p = std::malloc(size == 0 ? 1 : size))
-        return p;
-    throw std::bad_alloc();
-}
-
-} // namespace
-
-void* operator new(std::size_t size) {
-    return Allocate(size);
-}
-void* operator new[](std::size_t size) {
-    return Allocate(size);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace components_test {
 namespace {
 
 using namespace components;
-
-// Counts the allocations made while it lives.
-class AllocationCounter {
-  public:
-    AllocationCounter() {
-        g_allocations = 0;
-        g_counting = true;
-    }
-    ~AllocationCounter() { g_counting = false; }
-    [[nodiscard]] long count() const { return g_allocations; }
-};
+using testing_support::AllocationCounter;
 
 // A busy tick: forty dots and blocks move one pixel over a paint box that draws with every operation of
 // the canvas, over a picture, with a label beside them.

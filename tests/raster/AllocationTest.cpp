@@ -1,49 +1,15 @@
 #include "Sheet.h"
 
+#include "tests/support/AllocationCounter.h"
+
 #include "components/Raster.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <new>
 #include <vector>
 
-// The primitives run in every paint: they must not allocate. This executable counts its allocations while a
-// test asks it to.
-namespace {
-
-bool g_counting = false;
-long g_allocations = 0;
-
-void* allocate(std::size_t size) {
-    if (g_counting)
-        ++g_allocations;
-    if (void* memory = std::malloc(size == 0 ? 1 : size))
-        return memory;
-    throw std::bad_alloc();
-}
-
-} // namespace
-
-void* operator new(std::size_t size) {
-    return allocate(size);
-}
-void* operator new[](std::size_t size) {
-    return allocate(size);
-}
-void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-void operator delete[](void* memory) noexcept {
-    std::free(memory);
-}
-void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
-void operator delete[](void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
-
+// The primitives run in every paint: they must not allocate. The allocation counter replaces the global
+// operator new in this executable.
 namespace raster_test {
 namespace {
 
@@ -55,16 +21,18 @@ TEST(Allocation, NoPrimitiveAllocates) {
     const TPoint from = sheet.toDevice({-3, 2});
     const TPoint to = sheet.toDevice({44, 29});
 
-    g_allocations = 0;
-    g_counting = true;
-    components::raster::line(sheet.surface(), from, to, 1, kInk);
-    components::raster::line(sheet.surface(), to, from, 2, kInk);
-    components::raster::polygon(sheet.surface(), device, kFill, kInk, 1);
-    components::raster::ellipse(sheet.surface(), from.X, from.Y, to.X, to.Y + 20, kFill, kInk, 3);
-    components::raster::fillRect(sheet.surface(), {0, 0, 50, 50}, kFill);
-    g_counting = false;
+    long allocations = 0;
+    {
+        testing_support::AllocationCounter counter;
+        components::raster::line(sheet.surface(), from, to, 1, kInk);
+        components::raster::line(sheet.surface(), to, from, 2, kInk);
+        components::raster::polygon(sheet.surface(), device, kFill, kInk, 1);
+        components::raster::ellipse(sheet.surface(), from.X, from.Y, to.X, to.Y + 20, kFill, kInk, 3);
+        components::raster::fillRect(sheet.surface(), {0, 0, 50, 50}, kFill);
+        allocations = counter.count();
+    }
 
-    EXPECT_EQ(g_allocations, 0);
+    EXPECT_EQ(allocations, 0);
     EXPECT_GT(sheet.writes(), 0u);
 }
 
