@@ -123,6 +123,19 @@ FontFace FontFace::open(FaceStyle style, const std::filesystem::path& directory)
     return open(directory / faceFileName(style));
 }
 
+namespace {
+
+// How far the pen moves between two glyphs beyond the first one's advance; nothing before the first glyph.
+FT_Pos kerningBetween(FT_Face face, FT_UInt previous, FT_UInt index, FT_UInt mode) {
+    if (previous == 0 || !FT_HAS_KERNING(face))
+        return 0;
+    FT_Vector kerning{};
+    FT_Get_Kerning(face, previous, index, mode, &kerning);
+    return kerning.x;
+}
+
+} // namespace
+
 CoverageMask FontFace::render(std::u32string_view text, PixelScale scale, Rendering rendering,
                               Hinting hinting, int subpixelX64) const {
     FT_Face face = m_handles->face;
@@ -136,11 +149,7 @@ CoverageMask FontFace::render(std::u32string_view text, PixelScale scale, Render
     FT_UInt previous = 0;
     for (char32_t code : text) {
         const FT_UInt index = glyphIndex(face, code);
-        if (previous != 0 && FT_HAS_KERNING(face)) {
-            FT_Vector kerning{};
-            FT_Get_Kerning(face, previous, index, kerningMode, &kerning);
-            pen64 += kerning.x;
-        }
+        pen64 += kerningBetween(face, previous, index, kerningMode);
         check(FT_Load_Glyph(face, index, flags), "cannot load the glyph for " + codePointName(code));
         FT_GlyphSlot slot = face->glyph;
         const FT_Pos whole = pen64 & ~FT_Pos(63);
@@ -165,11 +174,7 @@ EmExtent FontFace::outlineExtent(std::u32string_view text) const {
     FT_UInt previous = 0;
     for (char32_t code : text) {
         const FT_UInt index = glyphIndex(face, code);
-        if (previous != 0 && FT_HAS_KERNING(face)) {
-            FT_Vector kerning{};
-            FT_Get_Kerning(face, previous, index, FT_KERNING_UNSCALED, &kerning);
-            pen += kerning.x;
-        }
+        pen += kerningBetween(face, previous, index, FT_KERNING_UNSCALED);
         check(FT_Load_Glyph(face, index, FT_LOAD_NO_SCALE | FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP),
               "cannot load the glyph for " + codePointName(code));
         FT_GlyphSlot slot = face->glyph;
