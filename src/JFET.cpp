@@ -34,6 +34,16 @@ std::string VoltsCaption(std::int32_t volts) {
     return std::to_string(volts) + " V";
 }
 
+// The volts by which U_GS + U_DS goes beyond pinch-off (a sum of 4), 0 while the channel is not pinched.
+int ExcessVolts() {
+    return Pinched * (Ugs + Uds - 4);
+}
+
+// The drain-end blocks' width; their rounded inner ends span the same columns and one more.
+int DrainBlockWidth() {
+    return ChannelOpen * (4 * Uds - 3 * ExcessVolts()) + 8 * Ugs;
+}
+
 } // namespace
 
 TForm1::TForm1(TApplication& application) : TForm(application) {
@@ -107,9 +117,9 @@ void TForm1::PaceTimer() {
 // The depletion layers' end blocks: the source-end blocks grow 8 px wide and 4 px deep per volt of U_GS; the
 // drain-end blocks also grow 4 px per volt of U_DS up to pinch-off, and more slowly beyond it.
 void TForm1::LayEndBlocks() {
-    const int G = Ugs, D = Uds, P = Pinched, O = ChannelOpen;
-    const int X = P * (G + D - 4); // volts beyond pinch-off
-    const int W2 = O * (4 * D - 3 * X) + 8 * G;
+    const int G = Ugs, D = Uds, O = ChannelOpen;
+    const int X = ExcessVolts();
+    const int W2 = DrainBlockWidth();
     const int H2 = O * (4 * D - 2 * X) + 4 * G + 28;
 
     Shape1->SetWidth(8 * G);
@@ -156,9 +166,9 @@ void TForm1::PaintBox1Paint(TObject*) {
     canvas.Pen.Width = 1;
     canvas.Pen.Color = clSilver;
 
-    const int G = Ugs, D = Uds, P = Pinched, O = ChannelOpen;
-    const int X = P * (G + D - 4);
-    const int W2 = O * (4 * D - 3 * X) + 8 * G;
+    const int G = Ugs, D = Uds, O = ChannelOpen;
+    const int X = ExcessVolts();
+    const int W2 = DrainBlockWidth();
     const int sourceEdge = 46 - 4 * G;
     const int drainEdge = 187 + 4 * G + O * D;
 
