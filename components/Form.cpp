@@ -55,25 +55,41 @@ void TForm::ensureFrame() {
 }
 
 void TForm::PaintMarkedAreas() {
-    if (m_inPaint || !m_panel || m_marked.isEmpty())
+    if (m_inPaint || !m_panel)
         return;
+    // A paint can leave areas marked again (a failing paint handler's report lets go of a held arrow, which
+    // marks it): they are painted by another pass. The passes are few, so a handler that marks on every paint
+    // cannot hold the program here; what it marks then waits for the next event.
+    for (int pass = 0; pass < kMaxPaintPasses && !m_marked.isEmpty(); ++pass)
+        paintMarkedOnce();
+}
+
+void TForm::paintMarkedOnce() {
     ensureFrame();
     m_inPaint = true;
-    // Areas marked while painting are kept for the next paint.
     m_painting.clear();
     for (const Rect& rect : m_marked.region().rects())
         m_painting.add(rect);
     m_marked.clear();
+    std::exception_ptr failure;
     try {
         m_lastPaintWrites = m_panel->PaintArea(m_painting, m_frame);
-    } catch (const std::exception& error) {
-        ReportException(error);
     } catch (...) {
-        ReportUnknownException();
+        failure = std::current_exception();
     }
     m_inPaint = false;
     for (const Rect& rect : m_painting.rects())
         GetHost().Present(rect);
+    // Reported once the paint is over, so whatever the report changes is painted too.
+    if (failure) {
+        try {
+            std::rethrow_exception(failure);
+        } catch (const std::exception& error) {
+            ReportException(error);
+        } catch (...) {
+            ReportUnknownException();
+        }
+    }
 }
 
 void TForm::InvalidateAll() {

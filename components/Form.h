@@ -74,7 +74,8 @@ class TForm : public TComponent {
     // Runs OnCreate as the last step of the window's creation.
     void DoCreate();
 
-    // Paints every marked area into the frame at once and hands the areas to the host for showing.
+    // Paints every marked area into the frame at once and hands the areas to the host for showing. Called
+    // while a paint is under way (from a paint handler), it does nothing: the paint under way finishes first.
     void PaintMarkedAreas();
     // Marks the whole panel, as when the window is first shown or uncovered.
     void InvalidateAll();
@@ -93,6 +94,9 @@ class TForm : public TComponent {
   private:
     void ReportException(const std::exception& error);
     void ReportUnknownException();
+    void paintMarkedOnce();
+
+    static constexpr int kMaxPaintPasses = 3;
     void ensureFrame();
 
     TApplication& m_application;

@@ -73,6 +73,12 @@ std::uint64_t paintControl(TControl& control, Bitmap& frame, const ClipRegion& c
 std::uint64_t TPanel::PaintArea(const ClipRegion& area, Bitmap& frame) {
     if (area.isEmpty())
         return 0;
+    if (area.rects().size() > m_lowestLayer.size()) {
+        // More pieces than the painter keeps track of: one rectangle over all of them paints the same.
+        m_wholeArea.clear();
+        m_wholeArea.add(area.bounds());
+        return PaintArea(m_wholeArea, frame);
+    }
     auto rects = area.rects();
     findLowestVisibleLayers(area);
     std::uint64_t written = 0;

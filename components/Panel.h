@@ -36,8 +36,9 @@ class TPanel : public TComponent {
     // Marks part of the panel for painting.
     void MarkArea(const Rect& area);
     // Paints `area` (panel coordinates) into `frame`, which holds the panel's pixels. Returns the number of
-    // pixel writes it made. Allocates nothing. A control whose painting fails leaves the rest of the area to
-    // be painted all the same; its error is raised afterwards.
+    // pixel writes it made. Allocates nothing. An area of more than ClipRegion::kReserve rectangles is
+    // painted as the one rectangle that covers them. A control whose painting fails leaves the rest of the
+    // area to be painted all the same; its error is raised afterwards.
     std::uint64_t PaintArea(const ClipRegion& area, Bitmap& frame);
 
   private:
@@ -51,6 +52,7 @@ class TPanel : public TComponent {
     std::vector<TWinControl*> m_windowed;
     std::array<int, ClipRegion::kReserve> m_lowestLayer{};
     ClipRegion m_clip;
+    ClipRegion m_wholeArea;
 };
 
 } // namespace components

@@ -10,7 +10,8 @@ class TForm;
 // While enabled, calls OnTimer about every Interval milliseconds, through the event loop. A new Enabled or
 // Interval value stops the running system timer and, when the timer is then enabled, starts a new one, so
 // the next tick comes one full interval later; the value it already has changes nothing. When no system
-// timer can be had, the setter raises EOutOfResources and the timer is left switched off.
+// timer can be had, the setter raises EOutOfResources and the timer is left switched off. A timer without an
+// OnTimer handler does not run: assign the handler before switching the timer on.
 class TTimer : public TComponent, private SystemTimerClient {
   public:
     explicit TTimer(TForm& owner) : m_owner(owner) {}

@@ -51,7 +51,7 @@ void TUpDown::MouseDown(int x, int y) {
     m_pressed = arrow;
     m_pointerOnPressed = true;
     Invalidate();
-    startRepeat(kRepeatDelayMs);
+    startRepeat(kRepeatDelayMs, /*first=*/true);
     step(arrow);
 }
 
@@ -93,11 +93,11 @@ void TUpDown::step(Arrow arrow) {
         OnClick(this, button);
 }
 
-void TUpDown::startRepeat(int delayMs) {
+void TUpDown::startRepeat(int delayMs, bool first) {
     stopRepeat();
     // Without a timer the arrow still steps once per press; it only does not repeat.
     m_repeatTimer = m_owner.GetHost().StartSystemTimer(delayMs, *this);
-    m_firstRepeat = delayMs == kRepeatDelayMs;
+    m_firstRepeat = first;
 }
 
 void TUpDown::stopRepeat() {
@@ -112,7 +112,7 @@ void TUpDown::SystemTimerTick() {
         if (m_pressed == Arrow::None)
             return;
         if (m_firstRepeat)
-            startRepeat(kRepeatIntervalMs);
+            startRepeat(kRepeatIntervalMs, /*first=*/false);
         if (m_pointerOnPressed)
             step(m_pressed);
     });

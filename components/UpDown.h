@@ -48,7 +48,8 @@ class TUpDown : public TWinControl, private SystemTimerClient {
   private:
     void step(Arrow arrow);
     void release();
-    void startRepeat(int delayMs);
+    // Repeats after delayMs; the first repeat of a press switches to the steady interval.
+    void startRepeat(int delayMs, bool first);
     void stopRepeat();
     void SystemTimerTick() override;
     void paintArrowButton(TCanvas& canvas, const Rect& button, Arrow arrow) const;
