@@ -42,7 +42,6 @@ class TForm : public TComponent {
     TNotifyEvent OnCreate;
 
     [[nodiscard]] Host& GetHost() const;
-    [[nodiscard]] TApplication& Application() const { return m_application; }
 
     // Creates a component owned by the window, named `name`.
     template <class T, class... Args>

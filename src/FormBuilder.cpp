@@ -69,7 +69,7 @@ void TForm1::CreateComponentsFromLayout() {
     }
     for (const layout::LabelLayout& entry : layout::Labels()) {
         TLabel* label = this->*entry.field = CreateComponent<TLabel>(entry.name);
-        label->SetBounds(entry.bounds);
+        label->SetBounds({entry.position.X, entry.position.Y, 0, 0});
         label->Color = Panel1->Color;
         label->SetFont(LabelFont());
         label->SetCaption(entry.caption);

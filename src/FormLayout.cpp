@@ -1,9 +1,5 @@
 #include "src/FormLayout.h"
 
-#include "resources/Resources.h"
-
-#include <cassert>
-
 namespace jfet::layout {
 
 using components::clRed;
@@ -27,11 +23,11 @@ constexpr PaintBoxLayout kPaintBoxes[] = {
 };
 
 constexpr LabelLayout kLabels[] = {
-    {&TForm1::Label6, "Label6", {392, 202, 28, 20}, "mA"},
-    {&TForm1::Label5, "Label5", {432, 82, 15, 20}, "D"},
-    {&TForm1::Label4, "Label4", {160, 82, 13, 20}, "S"},
-    {&TForm1::Label2, "Label2", {296, 210, 28, 20}, "0 V"}, // U_DS readout
-    {&TForm1::Label1, "Label1", {96, 58, 28, 20}, "0 V"},   // U_GS readout
+    {&TForm1::Label6, "Label6", {392, 202}, "mA"},
+    {&TForm1::Label5, "Label5", {432, 82}, "D"},
+    {&TForm1::Label4, "Label4", {160, 82}, "S"},
+    {&TForm1::Label2, "Label2", {296, 210}, "0 V"}, // U_DS readout
+    {&TForm1::Label1, "Label1", {96, 58}, "0 V"},   // U_GS readout
 };
 
 constexpr ShapeLayout kShapes[] = {

@@ -34,7 +34,7 @@ struct PaintBoxLayout {
 struct LabelLayout {
     TLabel* TForm1::*field;
     std::string_view name;
-    Rect bounds; // auto-sized: the width and height its caption gives in the label font
+    components::TPoint position; // its size follows its caption in the label font
     std::string_view caption;
 };
 

@@ -82,12 +82,7 @@ void TForm1::UpDown2Click(TObject*, TUDBtnType) {
 void TForm1::FollowNewBias(bool gateVoltageChanged) {
     Pinched = Ugs + Uds > 4 ? 1 : 0;
     ChannelOpen = Ugs < 4 ? 1 : 0;
-    std::exception_ptr timerFailure;
-    try {
-        PaceTimer();
-    } catch (const components::EOutOfResources&) {
-        timerFailure = std::current_exception();
-    }
+    const std::exception_ptr timerFailure = PaceTimer();
     LayEndBlocks();
     if (gateVoltageChanged)
         ApplyElectronVisibility();
@@ -98,20 +93,23 @@ void TForm1::FollowNewBias(bool gateVoltageChanged) {
         std::rethrow_exception(timerFailure);
 }
 
-// No current flows at U_GS = 4 V or U_DS = 0: the electrons stand still. Otherwise the interval grows
-// linearly as the drain current falls, from 20 ms at the highest plateau (row 37) to 99 ms at zero current
-// (row 265).
-void TForm1::PaceTimer() {
+// At U_GS = 4 V the layers close the channel, and at U_DS = 0 nothing drives the electrons: they stand
+// still. Otherwise the interval grows linearly as the drain current falls, from 20 ms at the highest plateau
+// (row 37) to 99 ms at zero current (row 265). Returns the error of a timer that could not be had.
+std::exception_ptr TForm1::PaceTimer() {
     std::exception_ptr failure;
     try {
         Timer1->SetEnabled(!(Ugs == 4 || Uds == 0));
     } catch (const components::EOutOfResources&) {
         failure = std::current_exception();
     }
-    // The interval is stored in every case, also when the timer is off.
-    Timer1->SetInterval(TimerInterval(Characteristic[Ugs][Uds].Y));
-    if (failure)
-        std::rethrow_exception(failure);
+    try {
+        // The interval is stored in every case, also when the timer is off.
+        Timer1->SetInterval(TimerInterval(Characteristic[Ugs][Uds].Y));
+    } catch (const components::EOutOfResources&) {
+        failure = std::current_exception();
+    }
+    return failure;
 }
 
 // The depletion layers' end blocks: the source-end blocks grow 8 px wide and 4 px deep per volt of U_GS; the

@@ -13,6 +13,7 @@
 
 #include <array>
 #include <cstdint>
+#include <exception>
 
 namespace jfet {
 
@@ -103,7 +104,7 @@ class TForm1 : public components::TForm {
   private:
     void CreateComponentsFromLayout();
     void FollowNewBias(bool gateVoltageChanged);
-    void PaceTimer();
+    std::exception_ptr PaceTimer();
     void LayEndBlocks();
     void ApplyElectronVisibility();
 };

@@ -18,11 +18,6 @@ void HeadlessHost::StopSystemTimer(components::SystemTimerId id) {
     m_timers.erase(id);
 }
 
-const HeadlessHost::Timer* HeadlessHost::FindTimer(components::SystemTimerId id) const {
-    auto it = m_timers.find(id);
-    return it == m_timers.end() ? nullptr : &it->second;
-}
-
 int HeadlessHost::RunMessageLoop(components::TForm& mainForm) {
     ++loopsRun;
     mainForm.InvalidateAll();

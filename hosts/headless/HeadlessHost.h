@@ -30,7 +30,6 @@ class HeadlessHost : public components::Host {
     void Advance(std::int64_t ms);
     [[nodiscard]] std::int64_t Now() const { return m_now; }
     [[nodiscard]] std::size_t RunningTimers() const { return m_timers.size(); }
-    [[nodiscard]] const Timer* FindTimer(components::SystemTimerId id) const;
 
     bool refuseTimers = false; // StartSystemTimer fails, as when the system has no timer left
     std::vector<components::Rect> presented;

@@ -61,7 +61,8 @@ TEST(ElectronTopOffset, StepsOfTheWorkedExampleRoundToNearestSixtyFourBitValues)
     auto steps = formulas_test::electronSteps<ExtendedFloat>(stateFor(1, 2), 81, 187);
     const double expected[] = {-3.8, 3.8, 96.2, 15.2, -592.8, -3.952};
     for (std::size_t step = 0; step < steps.size(); ++step)
-        EXPECT_NEAR(steps[step].toDouble(), expected[step], 1e-12) << "step 5." << step + 1;
+        EXPECT_NEAR(steps[step].toDouble(), expected[step], 1e-12)
+            << "operation " << step + 1 << " of the path formula";
     EXPECT_EQ(valueOf(stateFor(1, 2), 81, 187), steps.back());
 }
 

@@ -69,7 +69,8 @@ TEST(HardwareExtended, ElectronStepsAgreeEverywhere) {
                 for (std::size_t step = 0; step < software.size(); ++step)
                     ASSERT_EQ(software[step], fromLongDouble(hardware[step]))
                         << "Ugs " << s.G << ", Uds " << s.D << ", " << electron.name << " (h "
-                        << electron.homeRow << "), L " << L << ", step 5." << step + 1;
+                        << electron.homeRow << "), L " << L << ", operation " << step + 1
+                        << " of the path formula";
                 ExtendedFloat fromFormula =
                     jfet::ElectronTopOffsetValue(s.G, s.D, s.P, s.O, electron.homeRow, L);
                 ASSERT_EQ(fromFormula, software.back())

@@ -286,7 +286,7 @@ TEST_F(StepOrder, FlagsBeforeTheTimer) {
     EXPECT_EQ(seen[0], "stop: ChannelOpen 0");
 }
 
-// Switching off: the timer stops at step 5, and storing the interval afterwards starts nothing.
+// Switching off: the timer stops before its interval is stored, and storing the interval starts nothing.
 TEST_F(StepOrder, SwitchingOff) {
     ClickDrainTo(1);
     auto describe = [&] {
