@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
@@ -99,7 +100,13 @@ void checkClicks(const Program& program) {
     EXPECT_EQ(program.differenceOnScreen({0, 0, 497, 609}), "");
 }
 
+// The transistor's state is program-wide: each run starts it at 0, as the program's start does.
+void resetTransistorState() {
+    jfet::Ugs = jfet::Uds = jfet::Pinched = jfet::ChannelOpen = 0;
+}
+
 TEST(Program, OpensInTheStartStateAnswersTheArrowsAndEndsWhenClosed) {
+    resetTransistorState();
     qthost::QtHost host;
     Program program{host};
     bool checked = false;
@@ -122,6 +129,37 @@ TEST(Program, OpensInTheStartStateAnswersTheArrowsAndEndsWhenClosed) {
     EXPECT_TRUE(checked);
     EXPECT_EQ(host.MainWindow(), nullptr);
     EXPECT_EQ(host.RunningTimers(), 0u) << "the timer stops with the window";
+}
+
+// At the largest current (U_GS 0 V, U_DS 4 V and more) the timer's interval is 20 ms: the electrons move 50
+// pixels a second in the real window, one pixel a tick.
+TEST(Program, AtTheFastestPaceTheElectronsMoveFiftyPixelsASecond) {
+    resetTransistorState();
+    qthost::QtHost host;
+    Program program{host};
+    int moved = -1;
+    QTimer::singleShot(0, [&] {
+        struct CloseAtEnd {
+            qthost::QtHost& host;
+            ~CloseAtEnd() { host.MainWindow()->close(); }
+        } closeAtEnd{host};
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(host.MainWindow()));
+        for (int volts = 1; volts <= 4; ++volts)
+            program.click(kDrainUp);
+        ASSERT_EQ(program.form().Timer1->Interval(), 20);
+        const components::TShape& electron = *program.form().Electrons[8];
+        const int before = electron.Left();
+        QElapsedTimer clock;
+        clock.start();
+        QTest::qWait(1000);
+        const double seconds = double(clock.elapsed()) / 1000.0;
+        // A lap from Left 184 to 415 and back is 232 pixels, more than a second's drift.
+        const int pixels = (electron.Left() - before + 232) % 232;
+        moved = int(pixels / seconds + 0.5);
+    });
+    EXPECT_EQ(jfet::RunProgram(host), 0);
+    EXPECT_GE(moved, 40) << "pixels a second";
+    EXPECT_LE(moved, 55) << "pixels a second";
 }
 
 } // namespace

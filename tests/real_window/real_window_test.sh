@@ -99,7 +99,20 @@ done
 [ -n "$reached" ] || { echo "FAIL: after holding the arrow the window shows no U_DS from 4 to 8 V"; exit 1; }
 [ "$reached" -ge 5 ] || { echo "FAIL: holding the arrow did not repeat (only one step, to $reached V)"; exit 1; }
 
-# 5. Closing the window ends the program with status 0.
+# 5. Two clicks on U_GS: the layers spread, the marker and the needle move to the 2 V curve.
+click 80 62
+click 80 62
+sleep 0.3
+shoot gate
+steps=()
+for _ in $(seq "$reached"); do steps+=(ds+); done
+expect gate "${steps[@]}" gs+ gs+
+[ "$(differing gate gate without-channel)" = "0" ] || {
+    echo "FAIL: after two clicks on U_GS the window does not show U_GS = 2 V"
+    exit 1
+}
+
+# 6. Closing the window ends the program with status 0.
 xdotool windowactivate --sync "$window" key --clearmodifiers alt+F4
 for _ in $(seq 50); do kill -0 "$jfet_pid" 2> /dev/null || break; sleep 0.1; done
 if kill -0 "$jfet_pid" 2> /dev/null; then
@@ -109,4 +122,4 @@ fi
 status=0
 wait "$jfet_pid" || status=$?
 [ "$status" -eq 0 ] || { echo "FAIL: exit status $status"; cat "$work/jfet.log"; exit 1; }
-echo "PASS: start state, limit, clicks, auto-repeat (to $reached V) and closing in the real window"
+echo "PASS: start state, limit, clicks on both arrows, auto-repeat (to $reached V) and closing in the real window"
