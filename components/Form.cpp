@@ -38,14 +38,15 @@ void TForm::DoCreate() {
 
 // The report is modal on most desktops: a held arrow lets go first, so it does not go on repeating, and
 // reporting, behind it.
-void TForm::ReportException(const std::exception& error) {
+void TForm::ReportFailure(std::exception_ptr failure) {
     MouseCaptureLost();
-    m_application.ShowException(error.what());
-}
-
-void TForm::ReportUnknownException() {
-    MouseCaptureLost();
-    m_application.ShowException("An unknown error occurred");
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::exception& error) {
+        m_application.ShowException(error.what());
+    } catch (...) {
+        m_application.ShowException("An unknown error occurred");
+    }
 }
 
 void TForm::ensureFrame() {
@@ -81,15 +82,8 @@ void TForm::paintMarkedOnce() {
     for (const Rect& rect : m_painting.rects())
         GetHost().Present(rect);
     // Reported once the paint is over, so whatever the report changes is painted too.
-    if (failure) {
-        try {
-            std::rethrow_exception(failure);
-        } catch (const std::exception& error) {
-            ReportException(error);
-        } catch (...) {
-            ReportUnknownException();
-        }
-    }
+    if (failure)
+        ReportFailure(failure);
 }
 
 void TForm::InvalidateAll() {

@@ -63,10 +63,8 @@ class TForm : public TComponent {
     void RunEvent(F&& event) {
         try {
             event();
-        } catch (const std::exception& error) {
-            ReportException(error);
         } catch (...) {
-            ReportUnknownException();
+            ReportFailure(std::current_exception());
         }
         PaintMarkedAreas();
     }
@@ -91,8 +89,8 @@ class TForm : public TComponent {
     void MouseCaptureLost();
 
   private:
-    void ReportException(const std::exception& error);
-    void ReportUnknownException();
+    // Shows the error in the standard error report.
+    void ReportFailure(std::exception_ptr failure);
     void paintMarkedOnce();
 
     static constexpr int kMaxPaintPasses = 3;
