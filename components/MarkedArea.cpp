@@ -1,5 +1,4 @@
 #include "MarkedArea.h"
-#include <array>
 
 namespace components {
 
@@ -9,8 +8,12 @@ bool touches(const Rect& a, const Rect& b) {
     return a.x <= b.right() && b.x <= a.right() && a.y <= b.bottom() && b.y <= a.bottom();
 }
 
+bool covers(const Rect& outer, const Rect& inner) {
+    return outer.contains(inner.x, inner.y) && outer.contains(inner.right() - 1, inner.bottom() - 1);
+}
+
 bool worthMerging(const Rect& a, const Rect& b) {
-    if (a.contains(b.x, b.y) && a.contains(b.right() - 1, b.bottom() - 1))
+    if (covers(a, b) || covers(b, a))
         return true;
     if (!touches(a, b))
         return false;
@@ -29,8 +32,9 @@ void MarkedArea::mark(const Rect& rect) {
     while (merged) {
         merged = false;
         for (std::size_t i = 0; i < m_region.rects().size(); ++i) {
-            if (worthMerging(m_region.rects()[i], grown) || worthMerging(grown, m_region.rects()[i])) {
-                rebuildWithout(i, grown);
+            if (worthMerging(m_region.rects()[i], grown)) {
+                grown.unite(m_region.rects()[i]);
+                m_region.removeAt(i);
                 merged = true;
                 break;
             }
@@ -44,20 +48,6 @@ void MarkedArea::mark(const Rect& rect) {
         return;
     }
     m_region.add(grown);
-}
-
-// Takes rectangle `index` out of the region, growing `grown` by it.
-void MarkedArea::rebuildWithout(std::size_t index, Rect& grown) {
-    grown.unite(m_region.rects()[index]);
-    // Rebuild in place: ClipRegion keeps its reserved storage on clear().
-    std::array<Rect, ClipRegion::kReserve> keep;
-    std::size_t count = 0;
-    for (std::size_t i = 0; i < m_region.rects().size(); ++i)
-        if (i != index)
-            keep[count++] = m_region.rects()[i];
-    m_region.clear();
-    for (std::size_t i = 0; i < count; ++i)
-        m_region.add(keep[i]);
 }
 
 } // namespace components

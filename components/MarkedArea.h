@@ -19,8 +19,6 @@ class MarkedArea {
     [[nodiscard]] const ClipRegion& region() const { return m_region; }
 
   private:
-    void rebuildWithout(std::size_t index, Rect& grown);
-
     ClipRegion m_region;
 };
 
