@@ -3,6 +3,7 @@
 // heap allocations per iteration.
 #include "components/Application.h"
 #include "hosts/headless/HeadlessHost.h"
+#include "hosts/headless/SimulatedMouse.h"
 #include "src/JFET.h"
 #include "tests/support/AllocationCounter.h"
 
@@ -27,10 +28,7 @@ struct Window {
         host.presented.reserve(4096);
     }
     void click(components::TUpDown& upDown) {
-        int x = upDown.Left() + 8;
-        int y = upDown.Top() + 3;
-        form->MouseDown(x, y);
-        form->MouseUp(x, y);
+        headless::ClickArrow(*form, upDown, components::TUpDown::Arrow::Up);
     }
 };
 
@@ -97,9 +95,8 @@ void BM_ClickDrainVoltage(benchmark::State& state) {
     components::TUpDown& upDown = *form.UpDown2;
     bool up = true;
     for (auto _ : state) {
-        int y = upDown.Top() + (up ? 3 : upDown.Height() - 3);
-        form.MouseDown(upDown.Left() + 8, y);
-        form.MouseUp(upDown.Left() + 8, y);
+        headless::ClickArrow(form, upDown,
+                             up ? components::TUpDown::Arrow::Up : components::TUpDown::Arrow::Down);
         up = !up;
     }
 }

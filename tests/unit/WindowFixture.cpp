@@ -1,5 +1,7 @@
 #include "WindowFixture.h"
 
+#include "hosts/headless/SimulatedMouse.h"
+
 #include "src/TransistorState.h"
 
 #include <ostream>
@@ -35,17 +37,11 @@ void WindowTest::StartWindow(std::unique_ptr<testing_support::FakeHost> newHost)
 }
 
 void WindowTest::ClickUp(TUpDown& upDown) {
-    const int x = upDown.Left() + upDown.Width() / 2;
-    const int y = upDown.Top() + 3;
-    form->MouseDown(x, y);
-    form->MouseUp(x, y);
+    headless::ClickArrow(*form, upDown, TUpDown::Arrow::Up);
 }
 
 void WindowTest::ClickDown(TUpDown& upDown) {
-    const int x = upDown.Left() + upDown.Width() / 2;
-    const int y = upDown.Top() + upDown.Height() - 3;
-    form->MouseDown(x, y);
-    form->MouseUp(x, y);
+    headless::ClickArrow(*form, upDown, TUpDown::Arrow::Down);
 }
 
 void WindowTest::ReachState(int ugs, int uds) {

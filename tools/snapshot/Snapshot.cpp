@@ -4,24 +4,15 @@
 //   tick:N            N ms of running time (the timer ticks on the way)
 #include "components/Application.h"
 #include "hosts/headless/HeadlessHost.h"
+#include "hosts/headless/SimulatedMouse.h"
 #include "src/JFET.h"
 
 #include <cstdio>
 #include <string>
 #include <vector>
 
-namespace {
-
-void click(jfet::TForm1& form, components::TUpDown& upDown, bool upper) {
-    int x = upDown.Left() + upDown.Width() / 2;
-    int y = upDown.Top() + (upper ? 3 : upDown.Height() - 3);
-    form.MouseDown(x, y);
-    form.MouseUp(x, y);
-}
-
-} // namespace
-
 int main(int argc, char** argv) {
+    using Arrow = components::TUpDown::Arrow;
     if (argc < 2) {
         std::fprintf(stderr, "usage: jfet_snapshot OUT.bmp [gs+|gs-|ds+|ds-|tick:MS]...\n");
         return 2;
@@ -36,9 +27,9 @@ int main(int argc, char** argv) {
     for (int i = 2; i < argc; ++i) {
         std::string step = argv[i];
         if (step == "gs+" || step == "gs-")
-            click(*form, *form->UpDown1, step == "gs+");
+            headless::ClickArrow(*form, *form->UpDown1, step == "gs+" ? Arrow::Up : Arrow::Down);
         else if (step == "ds+" || step == "ds-")
-            click(*form, *form->UpDown2, step == "ds+");
+            headless::ClickArrow(*form, *form->UpDown2, step == "ds+" ? Arrow::Up : Arrow::Down);
         else if (step.rfind("tick:", 0) == 0)
             host.Advance(std::stol(step.substr(5)));
         else {
