@@ -54,9 +54,7 @@ void QtHost::Present(const components::Rect& area) {
 }
 
 void QtHost::ShowError(const std::string& message) {
-    // The report takes the mouse, as any modal box does: an arrow held down is let go and stops repeating.
-    if (m_window)
-        m_window->view().loseMouse();
+    // The form has let go of a held arrow before it reports; the modal box blocks the window for the rest.
     showMessageBox(m_window.get(), QString::fromStdString(message));
 }
 
