@@ -22,10 +22,8 @@ TUpDown::~TUpDown() {
 }
 
 void TUpDown::SetPosition(int position) {
-    auto clamped = std::int16_t(std::clamp(position, Min, Max));
-    if (clamped == m_position)
-        return;
-    m_position = clamped;
+    // The arrows look the same at every position, so nothing needs painting.
+    m_position = std::int16_t(std::clamp(position, Min, Max));
 }
 
 Rect TUpDown::buttonRect(Arrow arrow) const {
