@@ -1,8 +1,9 @@
 #pragma once
 
-#include "Canvas.h"
-#include "Geometry.h"
+#include "DrawingTypes.h"
 #include "Object.h"
+#include "drawing/Canvas.h"
+#include "drawing/Geometry.h"
 
 namespace components {
 

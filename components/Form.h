@@ -1,12 +1,13 @@
 #pragma once
 
-#include "Bitmap.h"
-#include "Canvas.h"
-#include "ClipRegion.h"
+#include "DrawingTypes.h"
 #include "Host.h"
 #include "MarkedArea.h"
 #include "Object.h"
 #include "Panel.h"
+#include "drawing/Bitmap.h"
+#include "drawing/Canvas.h"
+#include "drawing/ClipRegion.h"
 
 #include <exception>
 #include <memory>

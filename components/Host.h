@@ -1,6 +1,7 @@
 #pragma once
 
-#include "Geometry.h"
+#include "DrawingTypes.h"
+#include "drawing/Geometry.h"
 
 #include <string>
 

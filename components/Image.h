@@ -1,7 +1,8 @@
 #pragma once
 
-#include "Bitmap.h"
 #include "Control.h"
+#include "DrawingTypes.h"
+#include "drawing/Bitmap.h"
 
 namespace components {
 

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "ClipRegion.h"
-#include "Geometry.h"
+#include "DrawingTypes.h"
+#include "drawing/ClipRegion.h"
+#include "drawing/Geometry.h"
 
 namespace components {
 

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "Canvas.h"
 #include "Control.h"
+#include "DrawingTypes.h"
 #include "Object.h"
+#include "drawing/Canvas.h"
 
 namespace components {
 

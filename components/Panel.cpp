@@ -1,6 +1,6 @@
 #include "Panel.h"
 
-#include "Raster.h"
+#include "drawing/Raster.h"
 
 #include <exception>
 

@@ -1,11 +1,12 @@
 #pragma once
 
-#include "Bitmap.h"
-#include "ClipRegion.h"
-#include "Color.h"
 #include "Control.h"
+#include "DrawingTypes.h"
 #include "MarkedArea.h"
 #include "WinControl.h"
+#include "drawing/Bitmap.h"
+#include "drawing/ClipRegion.h"
+#include "drawing/Color.h"
 
 #include <array>
 #include <vector>

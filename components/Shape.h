@@ -1,7 +1,8 @@
 #pragma once
 
-#include "Canvas.h"
 #include "Control.h"
+#include "DrawingTypes.h"
+#include "drawing/Canvas.h"
 
 namespace components {
 

@@ -1,7 +1,7 @@
 #include "UpDown.h"
 
 #include "Form.h"
-#include "Raster.h"
+#include "drawing/Raster.h"
 
 #include <algorithm>
 

@@ -250,7 +250,7 @@ constexpr std::uint8_t kDigit9[] = {
 };
 
 // code, advance, left, top, width, height, coverage
-constexpr components::Glyph kGlyphs[] = {
+constexpr drawing::Glyph kGlyphs[] = {
     {U'S', 13, 1, 4, 10, 12, kCapitalS},
     {U'D', 15, 1, 4, 12, 12, kCapitalD},
     {U'm', 15, 1, 7, 13, 9, kSmallM},
@@ -271,11 +271,11 @@ constexpr components::Glyph kGlyphs[] = {
 
 // clang-format on
 
-constexpr components::BitmapFont kLabelFont{20, kGlyphs};
+constexpr drawing::BitmapFont kLabelFont{20, kGlyphs};
 
 } // namespace
 
-const components::BitmapFont& labelFont() {
+const drawing::BitmapFont& labelFont() {
     return kLabelFont;
 }
 

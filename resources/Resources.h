@@ -1,6 +1,6 @@
 #pragma once
 
-#include "components/BitmapFont.h"
+#include "drawing/BitmapFont.h"
 
 #include <cstdint>
 #include <span>
@@ -12,6 +12,6 @@ std::span<const std::uint8_t> circuitPictureBmp();
 // The characteristics picture, 507 x 300, 24-bit BMP.
 std::span<const std::uint8_t> characteristicsPictureBmp();
 // The labels' font.
-const components::BitmapFont& labelFont();
+const drawing::BitmapFont& labelFont();
 
 } // namespace resources

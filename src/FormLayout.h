@@ -1,8 +1,8 @@
 #pragma once
 
-#include "components/Color.h"
-#include "components/Geometry.h"
 #include "components/Shape.h"
+#include "drawing/Color.h"
+#include "drawing/Geometry.h"
 #include "src/JFET.h"
 
 #include <span>

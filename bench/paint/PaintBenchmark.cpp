@@ -4,8 +4,8 @@
 #include "components/Application.h"
 #include "hosts/headless/HeadlessHost.h"
 #include "hosts/headless/SimulatedMouse.h"
+#include "measure/AllocationCounter.h"
 #include "src/JFET.h"
-#include "tests/support/AllocationCounter.h"
 
 #include <benchmark/benchmark.h>
 

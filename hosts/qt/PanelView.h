@@ -2,7 +2,8 @@
 
 #include "PixelScale.h"
 
-#include "components/Geometry.h"
+#include "components/DrawingTypes.h"
+#include "drawing/Geometry.h"
 
 #include <QImage>
 #include <QWidget>

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "components/Geometry.h"
+#include "components/DrawingTypes.h"
+#include "drawing/Geometry.h"
 
 #include <QPoint>
 #include <QRect>

@@ -7,10 +7,10 @@
 
 namespace characteristics_test {
 
-const components::Bitmap& characteristicsPicture() {
-    static const components::Bitmap picture = [] {
-        std::optional<components::Bitmap> decoded =
-            components::Bitmap::fromBmp(resources::characteristicsPictureBmp());
+const drawing::Bitmap& characteristicsPicture() {
+    static const drawing::Bitmap picture = [] {
+        std::optional<drawing::Bitmap> decoded =
+            drawing::Bitmap::fromBmp(resources::characteristicsPictureBmp());
         if (!decoded) {
             std::fprintf(stderr, "the embedded characteristics picture is no 24-bit BMP\n");
             std::abort();

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "components/Bitmap.h"
-#include "components/Color.h"
+#include "drawing/Bitmap.h"
+#include "drawing/Color.h"
 
 #include <optional>
 #include <ostream>
@@ -9,17 +9,17 @@
 
 namespace characteristics_test {
 
-using components::TColor;
+using drawing::TColor;
 
 inline constexpr int kWidth = 507;
 inline constexpr int kHeight = 300;
 
-inline constexpr TColor kWhite = components::clWhite;
-inline constexpr TColor kBlack = components::clBlack;
+inline constexpr TColor kWhite = drawing::clWhite;
+inline constexpr TColor kBlack = drawing::clBlack;
 inline constexpr TColor kGreen = TColor::fromRgb(0, 128, 0);
 
 // The characteristics picture as the program carries it, decoded once.
-const components::Bitmap& characteristicsPicture();
+const drawing::Bitmap& characteristicsPicture();
 
 [[nodiscard]] TColor at(int x, int y);
 [[nodiscard]] bool isWhite(int x, int y);

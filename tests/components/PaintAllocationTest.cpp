@@ -1,7 +1,7 @@
 // Painting allocates nothing: counted by replacing the global operator new in this executable alone.
 #include "ComponentsFixture.h"
 
-#include "tests/support/AllocationCounter.h"
+#include "measure/AllocationCounter.h"
 
 #include <array>
 #include <vector>

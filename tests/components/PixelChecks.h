@@ -1,9 +1,10 @@
 #pragma once
 
-#include "components/Bitmap.h"
-#include "components/ClipRegion.h"
-#include "components/Color.h"
-#include "components/Geometry.h"
+#include "components/DrawingTypes.h"
+#include "drawing/Bitmap.h"
+#include "drawing/ClipRegion.h"
+#include "drawing/Color.h"
+#include "drawing/Geometry.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "components/BitmapFont.h"
-#include "components/Canvas.h"
+#include "components/DrawingTypes.h"
+#include "drawing/BitmapFont.h"
+#include "drawing/Canvas.h"
 
 namespace components_test {
 

@@ -22,9 +22,9 @@ std::ostream& operator<<(std::ostream& out, const LetterCase& letter) {
                << ", background " << letter.background << '}';
 }
 
-const components::Bitmap& circuitPicture() {
-    static const components::Bitmap picture = [] {
-        auto decoded = components::Bitmap::fromBmp(resources::circuitPictureBmp());
+const drawing::Bitmap& circuitPicture() {
+    static const drawing::Bitmap picture = [] {
+        auto decoded = drawing::Bitmap::fromBmp(resources::circuitPictureBmp());
         if (!decoded) {
             std::cerr << "the embedded circuit picture is no 24-bit BMP\n";
             std::abort();

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "components/Bitmap.h"
-#include "components/Color.h"
+#include "drawing/Bitmap.h"
+#include "drawing/Color.h"
 
 #include <ostream>
 #include <string>
@@ -9,11 +9,11 @@
 
 namespace circuit_test {
 
-using components::TColor;
+using drawing::TColor;
 
-inline constexpr TColor kWhite = components::clWhite;
-inline constexpr TColor kBlack = components::clBlack;
-inline constexpr TColor kSilver = components::clSilver;
+inline constexpr TColor kWhite = drawing::clWhite;
+inline constexpr TColor kBlack = drawing::clBlack;
+inline constexpr TColor kSilver = drawing::clSilver;
 inline constexpr TColor kYellow = TColor::fromRgb(255, 255, 0);
 inline constexpr TColor kTeal = TColor::fromRgb(83, 172, 146);
 
@@ -34,7 +34,7 @@ struct Pixel {
 std::ostream& operator<<(std::ostream& out, const Pixel& pixel);
 
 // The circuit picture as the program carries it, decoded once.
-const components::Bitmap& circuitPicture();
+const drawing::Bitmap& circuitPicture();
 
 // A letter of the picture, the box its ink fills and the colour it stands on.
 struct LetterCase {

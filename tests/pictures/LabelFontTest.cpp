@@ -8,8 +8,8 @@
 
 namespace {
 
-using components::BitmapFont;
-using components::Glyph;
+using drawing::BitmapFont;
+using drawing::Glyph;
 
 const BitmapFont& font() {
     return resources::labelFont();

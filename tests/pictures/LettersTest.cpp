@@ -91,7 +91,7 @@ class LabelOverPicture : public testing::TestWithParam<LabelCase> {};
 
 TEST_P(LabelOverPicture, GlyphSitsOneColumnInAndFourRowsDown) {
     const LabelCase& c = GetParam();
-    const components::Glyph* glyph = resources::labelFont().find(c.letter);
+    const drawing::Glyph* glyph = resources::labelFont().find(c.letter);
     ASSERT_NE(glyph, nullptr);
     EXPECT_EQ(glyph->advance, c.width);
     EXPECT_EQ(c.left + glyph->left, c.glyphBox.left);
@@ -103,7 +103,7 @@ TEST_P(LabelOverPicture, GlyphSitsOneColumnInAndFourRowsDown) {
 // Drawing the label (white, its glyph in black) over the picture changes no pixel of it.
 TEST_P(LabelOverPicture, DrawingTheLabelChangesNothing) {
     const LabelCase& c = GetParam();
-    const components::Glyph* glyph = resources::labelFont().find(c.letter);
+    const drawing::Glyph* glyph = resources::labelFont().find(c.letter);
     ASSERT_NE(glyph, nullptr);
     const int lineHeight = resources::labelFont().lineHeight;
     for (int y = 0; y < lineHeight; ++y) {

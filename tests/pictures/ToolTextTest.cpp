@@ -11,16 +11,16 @@
 
 namespace {
 
-using components::Bitmap;
-using components::TColor;
+using drawing::Bitmap;
+using drawing::TColor;
 using tooltext::CoverageMask;
 using tooltext::FaceStyle;
 using tooltext::FontFace;
 using tooltext::PixelBox;
 using tooltext::Rendering;
 
-constexpr TColor kWhite = components::clWhite;
-constexpr TColor kBlack = components::clBlack;
+constexpr TColor kWhite = drawing::clWhite;
+constexpr TColor kBlack = drawing::clBlack;
 
 const FontFace* face(FaceStyle style) {
     static std::map<FaceStyle, FontFace> faces;

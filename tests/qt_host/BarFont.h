@@ -1,6 +1,7 @@
 #pragma once
 
-#include "components/BitmapFont.h"
+#include "components/DrawingTypes.h"
+#include "drawing/BitmapFont.h"
 
 namespace qthost_test {
 

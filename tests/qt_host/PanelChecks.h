@@ -2,7 +2,8 @@
 
 #include "hosts/qt/PixelScale.h"
 
-#include "components/Bitmap.h"
+#include "components/DrawingTypes.h"
+#include "drawing/Bitmap.h"
 
 #include <QImage>
 #include <QPoint>

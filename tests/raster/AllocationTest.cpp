@@ -1,8 +1,8 @@
 #include "Sheet.h"
 
-#include "tests/support/AllocationCounter.h"
+#include "measure/AllocationCounter.h"
 
-#include "components/Raster.h"
+#include "drawing/Raster.h"
 
 #include <gtest/gtest.h>
 
@@ -24,11 +24,11 @@ TEST(Allocation, NoPrimitiveAllocates) {
     long allocations = 0;
     {
         testing_support::AllocationCounter counter;
-        components::raster::line(sheet.surface(), from, to, 1, kInk);
-        components::raster::line(sheet.surface(), to, from, 2, kInk);
-        components::raster::polygon(sheet.surface(), device, kFill, kInk, 1);
-        components::raster::ellipse(sheet.surface(), from.X, from.Y, to.X, to.Y + 20, kFill, kInk, 3);
-        components::raster::fillRect(sheet.surface(), {0, 0, 50, 50}, kFill);
+        drawing::raster::line(sheet.surface(), from, to, 1, kInk);
+        drawing::raster::line(sheet.surface(), to, from, 2, kInk);
+        drawing::raster::polygon(sheet.surface(), device, kFill, kInk, 1);
+        drawing::raster::ellipse(sheet.surface(), from.X, from.Y, to.X, to.Y + 20, kFill, kInk, 3);
+        drawing::raster::fillRect(sheet.surface(), {0, 0, 50, 50}, kFill);
         allocations = counter.count();
     }
 

@@ -1,4 +1,4 @@
-#include "components/RasterArithmetic.h"
+#include "drawing/RasterArithmetic.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 namespace raster_test {
 namespace {
 
-using namespace components::raster::arithmetic;
+using namespace drawing::raster::arithmetic;
 
 struct DivisionCase {
     std::int64_t numerator;

@@ -2,7 +2,7 @@
 #include "Reference.h"
 #include "Sheet.h"
 
-#include "components/Raster.h"
+#include "drawing/Raster.h"
 
 #include <gtest/gtest.h>
 
@@ -202,22 +202,22 @@ TEST(Ellipse, WiderPenThickensTheOutlineInwards) {
 TEST(Ellipse, HugeBoxesAreCutToTheSurfaceCheaply) {
     {
         Sheet sheet({0, 0, 20, 20});
-        components::raster::ellipse(sheet.surface(), INT_MIN, INT_MIN, INT_MAX, INT_MAX, kFill, kInk, 1);
+        drawing::raster::ellipse(sheet.surface(), INT_MIN, INT_MIN, INT_MAX, INT_MAX, kFill, kInk, 1);
         EXPECT_EQ(sheet.pixels(kFill).size(), 400u) << "the middle of a huge disc is all fill";
         EXPECT_EQ(sheet.writes(), 400u);
     }
     {
         Sheet sheet({0, 0, 20, 20});
-        components::raster::ellipse(sheet.surface(), 1000000000, 1000000000, 2000000000, 2000000000, kFill,
-                                    kInk, 1);
-        components::raster::ellipse(sheet.surface(), INT_MIN, 1, INT_MAX, 2, kFill, kInk, 1); // in the border
+        drawing::raster::ellipse(sheet.surface(), 1000000000, 1000000000, 2000000000, 2000000000, kFill, kInk,
+                                 1);
+        drawing::raster::ellipse(sheet.surface(), INT_MIN, 1, INT_MAX, 2, kFill, kInk, 1); // in the border
         EXPECT_EQ(sheet.writes(), 0u) << "far off the surface, or on a row outside the clip";
     }
     {
         // A box 2^32 - 1 pixels tall and 2 wide: its middle pair of columns runs down the whole surface.
         Sheet sheet({0, 0, 20, 20});
         const TPoint at = sheet.toDevice({9, 0});
-        components::raster::ellipse(sheet.surface(), at.X, INT_MIN, at.X + 2, INT_MAX, kFill, kInk, 1);
+        drawing::raster::ellipse(sheet.surface(), at.X, INT_MIN, at.X + 2, INT_MAX, kFill, kInk, 1);
         EXPECT_EQ(sheet.pixels(kInk), united(columnPixels(9, 0, 19), columnPixels(10, 0, 19)));
     }
 }
@@ -240,7 +240,7 @@ const HugeEdgeCase kHugeEdges[] = {
 TEST(Ellipse, EdgeOfAHugeFigureIsExact) {
     for (const HugeEdgeCase& c : kHugeEdges) {
         Sheet sheet({0, 0, 12, 5});
-        components::raster::ellipse(sheet.surface(), c.x1, c.y1, c.x2, c.y2, kFill, kInk, 1);
+        drawing::raster::ellipse(sheet.surface(), c.x1, c.y1, c.x2, c.y2, kFill, kInk, 1);
         EXPECT_EQ(sheet.picture(), c.expected) << c.x1 << ", " << c.y1 << ", " << c.x2 << ", " << c.y2;
     }
 }

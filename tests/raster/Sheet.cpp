@@ -1,6 +1,6 @@
 #include "Sheet.h"
 
-#include "components/Raster.h"
+#include "drawing/Raster.h"
 
 namespace raster_test {
 
@@ -14,24 +14,24 @@ Sheet::Sheet(Rect area, const std::vector<Rect>& clipRects)
 }
 
 void Sheet::line(TPoint from, TPoint to, int penWidth, TColor color) {
-    components::raster::line(m_surface, toDevice(from), toDevice(to), penWidth, color);
+    drawing::raster::line(m_surface, toDevice(from), toDevice(to), penWidth, color);
 }
 
 void Sheet::polygon(const std::vector<TPoint>& points, std::optional<TColor> fill, int penWidth) {
     std::vector<TPoint> device;
     for (const TPoint& point : points)
         device.push_back(toDevice(point));
-    components::raster::polygon(m_surface, device, fill, kInk, penWidth);
+    drawing::raster::polygon(m_surface, device, fill, kInk, penWidth);
 }
 
 void Sheet::ellipse(int x1, int y1, int x2, int y2, std::optional<TColor> fill, int penWidth) {
     const TPoint a = toDevice({x1, y1});
     const TPoint b = toDevice({x2, y2});
-    components::raster::ellipse(m_surface, a.X, a.Y, b.X, b.Y, fill, kInk, penWidth);
+    drawing::raster::ellipse(m_surface, a.X, a.Y, b.X, b.Y, fill, kInk, penWidth);
 }
 
 void Sheet::fillRect(Rect rect, TColor color) {
-    components::raster::fillRect(m_surface, rect.translated(m_offset.X, m_offset.Y), color);
+    drawing::raster::fillRect(m_surface, rect.translated(m_offset.X, m_offset.Y), color);
 }
 
 bool Sheet::clipContains(Pixel local) const {

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "components/Bitmap.h"
-#include "components/ClipRegion.h"
-#include "components/Color.h"
-#include "components/Geometry.h"
-#include "components/Surface.h"
+#include "drawing/Bitmap.h"
+#include "drawing/ClipRegion.h"
+#include "drawing/Color.h"
+#include "drawing/Geometry.h"
+#include "drawing/Surface.h"
 
 #include <cstdint>
 #include <initializer_list>
@@ -17,13 +17,13 @@
 
 namespace raster_test {
 
-using components::Rect;
-using components::TColor;
-using components::TPoint;
+using drawing::Rect;
+using drawing::TColor;
+using drawing::TPoint;
 
-inline constexpr TColor kPaper = components::clWhite;
-inline constexpr TColor kInk = components::clRed;     // the pen
-inline constexpr TColor kFill = components::clSilver; // the brush
+inline constexpr TColor kPaper = drawing::clWhite;
+inline constexpr TColor kInk = drawing::clRed;     // the pen
+inline constexpr TColor kFill = drawing::clSilver; // the brush
 
 // A pixel as (x, y), ordered so that sets of pixels compare and print.
 using Pixel = std::pair<int, int>;
@@ -47,7 +47,7 @@ class Sheet {
     void fillRect(Rect rect, TColor color = kFill);
 
     // The surface in device coordinates, for calls with coordinates too large to move by the sheet's offset.
-    [[nodiscard]] components::Surface& surface() { return m_surface; }
+    [[nodiscard]] drawing::Surface& surface() { return m_surface; }
     [[nodiscard]] TPoint toDevice(TPoint local) const { return {local.X + m_offset.X, local.Y + m_offset.Y}; }
 
     [[nodiscard]] const Rect& area() const { return m_area; }
@@ -64,9 +64,9 @@ class Sheet {
   private:
     Rect m_area;
     TPoint m_offset; // device = local + offset
-    components::Bitmap m_bitmap;
-    components::ClipRegion m_clip;
-    components::Surface m_surface;
+    drawing::Bitmap m_bitmap;
+    drawing::ClipRegion m_clip;
+    drawing::Surface m_surface;
 };
 
 // An expected picture written as rows, for comparison with Sheet::picture.

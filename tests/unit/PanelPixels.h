@@ -5,10 +5,10 @@
 
 #include "WindowData.h"
 
-#include "components/Bitmap.h"
-#include "components/Color.h"
 #include "components/Form.h"
-#include "components/Geometry.h"
+#include "drawing/Bitmap.h"
+#include "drawing/Color.h"
+#include "drawing/Geometry.h"
 #include "src/JFET.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,8 @@
 // The window's fixed data as the design gives it, written out here on its own so that the tests do not read
 // it back from the program's layout tables.
 
-#include "components/Geometry.h"
+#include "components/DrawingTypes.h"
+#include "drawing/Geometry.h"
 
 #include <array>
 #include <ostream>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "components/Application.h"
-#include "components/Bitmap.h"
-#include "components/Color.h"
+#include "drawing/Bitmap.h"
+#include "drawing/Color.h"
 #include "src/JFET.h"
 #include "tests/support/FakeHost.h"
 

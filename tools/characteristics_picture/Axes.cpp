@@ -31,15 +31,15 @@ constexpr int kMajorTickLeft = 50;
 constexpr int kMinorTickLeft = 52;
 constexpr int kTickRight = 53;
 
-void fill(components::Bitmap& picture, const Block& block) {
+void fill(drawing::Bitmap& picture, const Block& block) {
     for (int y = block.top; y <= block.bottom; ++y)
         for (int x = block.left; x <= block.right; ++x)
-            picture.setPixel(x, y, components::clBlack);
+            picture.setPixel(x, y, drawing::clBlack);
 }
 
 } // namespace
 
-void drawAxes(components::Bitmap& picture) {
+void drawAxes(drawing::Bitmap& picture) {
     for (const Block& stroke : kAxisStrokes)
         fill(picture, stroke);
     for (int column : kVoltTickColumns)

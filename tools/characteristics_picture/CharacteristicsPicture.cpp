@@ -6,8 +6,8 @@
 
 namespace characteristics {
 
-components::Bitmap drawCharacteristicsPicture(const Faces& faces) {
-    components::Bitmap picture(kPictureWidth, kPictureHeight, components::clWhite);
+drawing::Bitmap drawCharacteristicsPicture(const Faces& faces) {
+    drawing::Bitmap picture(kPictureWidth, kPictureHeight, drawing::clWhite);
     drawAxes(picture);
     drawOutputCurves(picture);
     drawPinchOffCurve(picture);

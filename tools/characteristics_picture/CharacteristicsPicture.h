@@ -1,7 +1,7 @@
 #pragma once
 
 #include "PictureTexts.h"
-#include "components/Bitmap.h"
+#include "drawing/Bitmap.h"
 
 namespace characteristics {
 
@@ -10,6 +10,6 @@ inline constexpr int kPictureHeight = 300;
 
 // The output characteristics on white: axes and ticks, the five curves, the pinch-off curve over them, and
 // the texts.
-components::Bitmap drawCharacteristicsPicture(const Faces& faces);
+drawing::Bitmap drawCharacteristicsPicture(const Faces& faces);
 
 } // namespace characteristics

@@ -86,13 +86,13 @@ std::vector<RowRun> outputCurveStroke(int gateVolts) {
     return stroke;
 }
 
-void drawOutputCurves(components::Bitmap& picture) {
+void drawOutputCurves(drawing::Bitmap& picture) {
     for (int gateVolts = 0; gateVolts < kCurveCount; ++gateVolts) {
         const std::vector<RowRun> stroke = outputCurveStroke(gateVolts);
         for (int column = kCurveFirstColumn; column <= kCurveLastColumn; ++column) {
             const RowRun& run = stroke[std::size_t(column - kCurveFirstColumn)];
             for (int row = run.top; row <= run.bottom; ++row)
-                picture.setPixel(column, row, components::clBlack);
+                picture.setPixel(column, row, drawing::clBlack);
         }
     }
 }

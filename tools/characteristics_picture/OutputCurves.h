@@ -1,7 +1,7 @@
 #pragma once
 
 #include "PenStroke.h"
-#include "components/Bitmap.h"
+#include "drawing/Bitmap.h"
 
 #include <array>
 #include <vector>
@@ -19,6 +19,6 @@ inline constexpr int kCurveCount = 5; // U_GS = 0, 1, 2, 3 and 4 V
 [[nodiscard]] std::vector<RowRun> outputCurveStroke(int gateVolts);
 
 // The five curves, black.
-void drawOutputCurves(components::Bitmap& picture);
+void drawOutputCurves(drawing::Bitmap& picture);
 
 } // namespace characteristics

@@ -62,15 +62,14 @@ const TextPlace kRegionCaptions[] = {
 
 // Black ink over white: a pixel keeps the darker of what it has and what the text gives, so where two boxes
 // share a column the greys stay on the rendering's levels.
-void paintDarkest(components::Bitmap& picture, const tooltext::CoverageMask& coverage,
+void paintDarkest(drawing::Bitmap& picture, const tooltext::CoverageMask& coverage,
                   const tooltext::PixelBox& box) {
     for (int y = 0; y < coverage.height(); ++y) {
         for (int x = 0; x < coverage.width(); ++x) {
             const auto grey = std::uint8_t(255 - coverage.at(x, y));
-            const components::TColor old = picture.pixel(box.left + x, box.top + y);
+            const drawing::TColor old = picture.pixel(box.left + x, box.top + y);
             const std::uint8_t darkest = std::min({old.red(), old.green(), old.blue(), grey});
-            picture.setPixel(box.left + x, box.top + y,
-                             components::TColor::fromRgb(darkest, darkest, darkest));
+            picture.setPixel(box.left + x, box.top + y, drawing::TColor::fromRgb(darkest, darkest, darkest));
         }
     }
 }
@@ -99,7 +98,7 @@ const tooltext::FontFace& Faces::operator[](FaceStyle style) const {
     return regular;
 }
 
-void drawPictureTexts(components::Bitmap& picture, const Faces& faces) {
+void drawPictureTexts(drawing::Bitmap& picture, const Faces& faces) {
     for (const TextPlace& place : kScaleTexts)
         paintDarkest(picture, fitSharpest(faces[place.face], place.text, place.box, kScaleTextRendering),
                      place.box);

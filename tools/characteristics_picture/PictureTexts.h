@@ -1,6 +1,6 @@
 #pragma once
 
-#include "components/Bitmap.h"
+#include "drawing/Bitmap.h"
 #include "tools/common/FaceStyle.h"
 #include "tools/common/FontFace.h"
 #include "tools/common/PixelBox.h"
@@ -37,6 +37,6 @@ struct Faces {
 };
 
 // Letters every text in black into its box.
-void drawPictureTexts(components::Bitmap& picture, const Faces& faces);
+void drawPictureTexts(drawing::Bitmap& picture, const Faces& faces);
 
 } // namespace characteristics

@@ -34,9 +34,9 @@ int nearestPixel(double value) {
 // Where the curve is flatter than 45 degrees it has one pixel per column, in the row nearest to it; where it
 // is steeper, one pixel per row, in the column nearest to it. Either way the line is unbroken and one pixel
 // wide.
-std::vector<components::TPoint> pinchOffPixels() {
+std::vector<drawing::TPoint> pinchOffPixels() {
     const CentreLine curve(kKnots);
-    std::vector<components::TPoint> pixels;
+    std::vector<drawing::TPoint> pixels;
     for (int column = kFirstColumn; column <= kLastColumn; ++column) {
         if (-curve.slopeAt(column) <= 1) {
             pixels.push_back({column, nearestPixel(curve.rowAt(column))});
@@ -52,8 +52,8 @@ std::vector<components::TPoint> pinchOffPixels() {
     return pixels;
 }
 
-void drawPinchOffCurve(components::Bitmap& picture) {
-    for (const components::TPoint& pixel : pinchOffPixels())
+void drawPinchOffCurve(drawing::Bitmap& picture) {
+    for (const drawing::TPoint& pixel : pinchOffPixels())
         picture.setPixel(pixel.X, pixel.Y, kPinchOffGreen);
 }
 

@@ -7,8 +7,8 @@ namespace circuit {
 
 namespace {
 
-using components::Bitmap;
-using components::clBlack;
+using drawing::Bitmap;
+using drawing::clBlack;
 
 void fill(Bitmap& picture, const Fill& area, Offset by = {0, 0}) {
     for (int y = area.top; y <= area.bottom; ++y)
@@ -60,7 +60,7 @@ void drawMeter(Bitmap& picture) {
 } // namespace
 
 Bitmap drawCircuitPicture(std::span<const RenderedLetter> letters) {
-    Bitmap picture(kPictureWidth, kPictureHeight, components::clWhite);
+    Bitmap picture(kPictureWidth, kPictureHeight, drawing::clWhite);
     for (const Fill& area : circuitFills())
         fill(picture, area);
     drawBattery(picture, {0, 0}, {0, 0});

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "CircuitLetters.h"
-#include "components/Bitmap.h"
+#include "drawing/Bitmap.h"
 
 namespace circuit {
 
@@ -10,6 +10,6 @@ inline constexpr int kPictureHeight = 298;
 
 // The JFET in its test circuit: the fills in their order on white, then the batteries, the meter and the
 // letters, all black.
-components::Bitmap drawCircuitPicture(std::span<const RenderedLetter> letters);
+drawing::Bitmap drawCircuitPicture(std::span<const RenderedLetter> letters);
 
 } // namespace circuit

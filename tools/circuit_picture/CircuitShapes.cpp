@@ -4,8 +4,8 @@ namespace circuit {
 
 namespace {
 
-using components::clBlack;
-using components::clSilver;
+using drawing::clBlack;
+using drawing::clSilver;
 
 const Fill kCircuitFills[] = {
     // Channel block: a 3-pixel black outline round the yellow n-type channel.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "components/Color.h"
+#include "drawing/Color.h"
 
 #include <span>
 #include <vector>
@@ -8,12 +8,12 @@
 namespace circuit {
 
 // The picture's own colours besides white, black and silver.
-inline constexpr components::TColor kChannelYellow = components::TColor::fromRgb(255, 255, 0);
-inline constexpr components::TColor kGateTeal = components::TColor::fromRgb(83, 172, 146);
+inline constexpr drawing::TColor kChannelYellow = drawing::TColor::fromRgb(255, 255, 0);
+inline constexpr drawing::TColor kGateTeal = drawing::TColor::fromRgb(83, 172, 146);
 
 // A filled rectangle, columns and rows inclusive.
 struct Fill {
-    components::TColor colour;
+    drawing::TColor colour;
     int left, right;
     int top, bottom;
 };

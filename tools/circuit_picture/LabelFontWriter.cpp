@@ -72,14 +72,14 @@ std::string labelFontSource(std::span<const LabelGlyph> glyphs) {
         if (glyph.coverage.width() > 0)
             writeCoverage(out, glyph);
     out << "\n// code, advance, left, top, width, height, coverage\n";
-    out << "constexpr components::Glyph kGlyphs[] = {\n";
+    out << "constexpr drawing::Glyph kGlyphs[] = {\n";
     for (const LabelGlyph& glyph : glyphs)
         writeGlyphEntry(out, glyph);
     out << "};\n\n";
     out << "// clang-format on\n\n";
-    out << "constexpr components::BitmapFont kLabelFont{" << kLabelLineHeight << ", kGlyphs};\n\n";
+    out << "constexpr drawing::BitmapFont kLabelFont{" << kLabelLineHeight << ", kGlyphs};\n\n";
     out << "} // namespace\n\n";
-    out << "const components::BitmapFont& labelFont() {\n    return kLabelFont;\n}\n\n";
+    out << "const drawing::BitmapFont& labelFont() {\n    return kLabelFont;\n}\n\n";
     out << "} // namespace resources\n";
     return out.str();
 }

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <ostream>
 
-namespace components {
+namespace drawing {
 
 // A pixel position: X to the right, Y downwards.
 struct TPoint {
@@ -80,4 +80,4 @@ inline std::ostream& operator<<(std::ostream& out, const Rect& r) {
     return out << "Rect{" << r.x << ", " << r.y << ", " << r.width << " x " << r.height << '}';
 }
 
-} // namespace components
+} // namespace drawing

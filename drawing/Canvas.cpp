@@ -4,7 +4,7 @@
 
 #include <array>
 
-namespace components {
+namespace drawing {
 
 namespace {
 
@@ -130,4 +130,4 @@ int TCanvas::TextHeight(std::string_view) const {
     return Font.Glyphs ? Font.Glyphs->lineHeight : 0;
 }
 
-} // namespace components
+} // namespace drawing

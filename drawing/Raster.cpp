@@ -2,7 +2,7 @@
 
 // Rectangles. Lines, polygons and ellipses have a file each: RasterLine.cpp, RasterPolygon.cpp and
 // RasterEllipse.cpp; the rules they share are in RasterRules.h.
-namespace components::raster {
+namespace drawing::raster {
 
 void fillRect(Surface& surface, const Rect& rect, TColor color) {
     Rect r = rect.intersected(surface.clipBounds());
@@ -10,4 +10,4 @@ void fillRect(Surface& surface, const Rect& rect, TColor color) {
         surface.fillSpan(y, r.x, r.right(), color);
 }
 
-} // namespace components::raster
+} // namespace drawing::raster

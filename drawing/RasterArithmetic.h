@@ -6,7 +6,7 @@
 
 // Integer helpers of the rasteriser: division rounded one fixed way whatever the signs, and products too
 // wide for 64 bits.
-namespace components::raster::arithmetic {
+namespace drawing::raster::arithmetic {
 
 // Rounds towards minus infinity (the language's division rounds towards zero).
 [[nodiscard]] constexpr std::int64_t floorDiv(std::int64_t numerator, std::int64_t denominator) {
@@ -51,4 +51,4 @@ struct WideProduct {
     return multiplyWide(a, b) <= multiplyWide(c, d);
 }
 
-} // namespace components::raster::arithmetic
+} // namespace drawing::raster::arithmetic

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cstdint>
 
-namespace components {
+namespace drawing {
 
 // Where the primitives write: a bitmap seen through a clip region, in device (bitmap) coordinates.
 // Every write is clipped here, so primitives may hand over spans that run outside the clip.
@@ -63,4 +63,4 @@ class Surface {
     std::uint64_t m_pixelsWritten = 0;
 };
 
-} // namespace components
+} // namespace drawing

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 
-namespace components::raster {
+namespace drawing::raster {
 
 // A half-open range of whole pixels, begin .. end - 1, in 64 bits: figures may reach far beyond the int
 // columns and rows of a surface before they are clipped.
@@ -45,4 +45,4 @@ inline void fillSpan64(Surface& surface, int y, std::int64_t begin, std::int64_t
         surface.fillSpan(y, int(span.begin), int(span.end), color);
 }
 
-} // namespace components::raster
+} // namespace drawing::raster

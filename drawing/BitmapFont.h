@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <span>
 
-namespace components {
+namespace drawing {
 
 // One glyph of a pre-rendered font. Its box is placed relative to the pen position and the text's top row.
 struct Glyph {
@@ -29,4 +29,4 @@ struct BitmapFont {
     }
 };
 
-} // namespace components
+} // namespace drawing

@@ -13,7 +13,7 @@
 // rule; a centre exactly on an edge is filled when the interior lies right of it or below it, so two polygons
 // sharing an edge fill each pixel along it once. The outline then draws every edge, the last point joined to
 // the first, as a line.
-namespace components::raster {
+namespace drawing::raster {
 
 namespace {
 
@@ -114,4 +114,4 @@ void polygon(Surface& surface, std::span<const TPoint> points, std::optional<TCo
         line(surface, points[i], points[(i + 1) % points.size()], penWidth, pen);
 }
 
-} // namespace components::raster
+} // namespace drawing::raster

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-namespace components {
+namespace drawing {
 
 namespace {
 
@@ -98,4 +98,4 @@ std::vector<std::uint8_t> Bitmap::toBmp() const {
     return out;
 }
 
-} // namespace components
+} // namespace drawing

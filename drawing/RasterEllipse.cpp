@@ -17,7 +17,7 @@
 // The outline is the figure's pixels within penWidth 4-neighbour steps of the outside (with a 1-pixel pen,
 // those with a left, right, upper or lower neighbour outside the figure), so the figure keeps its box
 // whatever the pen; the fill is the rest.
-namespace components::raster {
+namespace drawing::raster {
 
 namespace {
 
@@ -112,4 +112,4 @@ void ellipse(Surface& surface, int x1, int y1, int x2, int y2, std::optional<TCo
     }
 }
 
-} // namespace components::raster
+} // namespace drawing::raster

@@ -11,7 +11,7 @@
 // of the larger extent, columns when the extents are equal), from the start point up to but not including the
 // end point. A wider pen adds, at every step, its spread across the line (rules::penSpread) and reaches the
 // end point (rules::kWideLineIncludesEnd).
-namespace components::raster {
+namespace drawing::raster {
 
 namespace {
 
@@ -146,4 +146,4 @@ void line(Surface& surface, TPoint from, TPoint to, int penWidth, TColor color) 
         drawFlat(surface, slanted, rows, spread, color);
 }
 
-} // namespace components::raster
+} // namespace drawing::raster

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 // The rasteriser's rules that are choices rather than consequences, in one place.
-namespace components::raster::rules {
+namespace drawing::raster::rules {
 
 // Lines and polygons take points within +-kCoordinateLimit: far beyond any window, and it keeps every product
 // of their edge arithmetic inside 64 bits. Ellipses take any rectangle of int corners.
@@ -45,4 +45,4 @@ struct PenSpread {
            std::int64_t(point.Y) >= -kCoordinateLimit && std::int64_t(point.Y) <= kCoordinateLimit;
 }
 
-} // namespace components::raster::rules
+} // namespace drawing::raster::rules

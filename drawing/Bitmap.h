@@ -9,7 +9,7 @@
 #include <span>
 #include <vector>
 
-namespace components {
+namespace drawing {
 
 // A true-colour pixel buffer, row by row from the top, one 0xFFRRGGBB word per pixel.
 class Bitmap {
@@ -53,4 +53,4 @@ class Bitmap {
     std::vector<std::uint32_t> m_pixels;
 };
 
-} // namespace components
+} // namespace drawing

@@ -1,7 +1,7 @@
 // The counting replacements of the global allocation functions, with malloc and free as their partners. They
 // stand in the same file as allocationCount(), which every executable that counts calls, so that linking the
 // library surely brings them in.
-#include "tests/support/AllocationCounter.h"
+#include "measure/AllocationCounter.h"
 
 #include <atomic>
 #include <cstdlib>

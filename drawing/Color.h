@@ -4,7 +4,7 @@
 #include <iomanip>
 #include <ostream>
 
-namespace components {
+namespace drawing {
 
 // A colour as one packed 0xRRGGBB word. Built only from named colours or explicit channels, so a stray
 // integer cannot become a colour.
@@ -41,4 +41,4 @@ inline std::ostream& operator<<(std::ostream& out, const TColor& c) {
     return out << "rgb(" << int(c.red()) << ", " << int(c.green()) << ", " << int(c.blue()) << ')';
 }
 
-} // namespace components
+} // namespace drawing

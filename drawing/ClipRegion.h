@@ -5,7 +5,7 @@
 #include <span>
 #include <vector>
 
-namespace components {
+namespace drawing {
 
 // A set of rectangles in device space, the area a paint may write. Rectangles may overlap; a pixel is
 // inside when any rectangle covers it. Storage is reserved once, so adding rectangles during a paint
@@ -56,4 +56,4 @@ class ClipRegion {
     Rect m_bounds;
 };
 
-} // namespace components
+} // namespace drawing

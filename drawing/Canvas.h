@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-namespace components {
+namespace drawing {
 
 enum class TPenStyle { psSolid };
 enum class TPenMode { pmCopy };
@@ -86,4 +86,4 @@ class TCanvas {
     TPoint m_penPos;
 };
 
-} // namespace components
+} // namespace drawing

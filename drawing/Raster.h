@@ -9,7 +9,7 @@
 
 // The rasterisation rules of the window's drawing, in device space. Every function writes through the
 // Surface, which clips; none allocates.
-namespace components::raster {
+namespace drawing::raster {
 
 // Columns r.x .. r.right() - 1, rows r.y .. r.bottom() - 1.
 void fillRect(Surface& surface, const Rect& rect, TColor color);
@@ -32,4 +32,4 @@ void polygon(Surface& surface, std::span<const TPoint> points, std::optional<TCo
 void ellipse(Surface& surface, int x1, int y1, int x2, int y2, std::optional<TColor> fill, TColor pen,
              int penWidth);
 
-} // namespace components::raster
+} // namespace drawing::raster
