@@ -1,5 +1,7 @@
 #include "src/ExtendedFloat.h"
 
+#include "src/Wide128.h"
+
 #include <bit>
 #include <cassert>
 #include <cmath>
@@ -11,24 +13,20 @@ namespace jfet {
 
 namespace {
 
-// Exact intermediate results need up to 128 bits; g++ and clang provide the type.
-using Uint128 = unsigned __int128;
-
 constexpr int significandBits = 64;
 
 // Headroom for the exact sum: the larger addend's significand is placed at bits 125..62 of a 128-bit word,
 // leaving room for a carry above and 62 bits below for the aligned smaller addend.
 constexpr int sumGuardBits = 62;
 
-int highestSetBit(Uint128 value) {
-    auto high = static_cast<std::uint64_t>(value >> 64);
-    if (high != 0)
-        return 127 - std::countl_zero(high);
-    return 63 - std::countl_zero(static_cast<std::uint64_t>(value));
+int highestSetBit(Wide128 value) {
+    if (value.high() != 0)
+        return 127 - std::countl_zero(value.high());
+    return 63 - std::countl_zero(value.low());
 }
 
-Uint128 lowBitsMask(int count) {
-    return (Uint128{1} << count) - 1;
+Wide128 lowBitsMask(int count) {
+    return (Wide128{1} << count) - 1;
 }
 
 // The result of one operation: the exact magnitude is (mantissa + fraction) x 2^exponent, where `inexact`
@@ -36,7 +34,7 @@ Uint128 lowBitsMask(int count) {
 // to 64 bits, to nearest, ties to even, gives the operation's result.
 struct ExactResult {
     bool negative = false;
-    Uint128 mantissa = 0;
+    Wide128 mantissa = 0;
     int exponent = 0;
     bool inexact = false;
 };
@@ -51,23 +49,21 @@ ExtendedFloat roundToExtended(const ExactResult& exact) {
     if (top < significandBits) {
         // At most 64 bits: exact, only normalised. No operation cuts a fraction off a result this short.
         assert(!exact.inexact && "a short mantissa must be exact");
-        return ExtendedFloat::fromParts(exact.negative, static_cast<std::uint64_t>(exact.mantissa),
-                                        exact.exponent);
+        return ExtendedFloat::fromParts(exact.negative, exact.mantissa.low(), exact.exponent);
     }
     int dropped = top - (significandBits - 1);
-    Uint128 kept = exact.mantissa >> dropped;
-    Uint128 rest = exact.mantissa & lowBitsMask(dropped);
-    Uint128 half = Uint128{1} << (dropped - 1);
+    Wide128 kept = exact.mantissa >> dropped;
+    Wide128 rest = exact.mantissa & lowBitsMask(dropped);
+    Wide128 half = Wide128{1} << (dropped - 1);
     bool aboveHalf = rest > half || (rest == half && exact.inexact);
-    bool tieToOdd = rest == half && !exact.inexact && (kept & 1) != 0;
+    bool tieToOdd = rest == half && !exact.inexact && (kept.low() & 1) != 0;
     if (aboveHalf || tieToOdd)
         ++kept;
-    if (kept >> significandBits != 0) { // rounded up to the next power of two
+    if (kept.high() != 0) { // rounded up to the next power of two
         kept >>= 1;
         ++dropped;
     }
-    return ExtendedFloat::fromParts(exact.negative, static_cast<std::uint64_t>(kept),
-                                    exact.exponent + dropped);
+    return ExtendedFloat::fromParts(exact.negative, kept.low(), exact.exponent + dropped);
 }
 
 // Magnitudes of normalised values compare by exponent first, then by significand.
@@ -83,11 +79,11 @@ bool magnitudeBelow(const ExtendedFloat& a, const ExtendedFloat& b) {
 // that happens only when the addends lie more than 62 binary places apart, where the lowest bit sits more
 // than 60 places below the rounding position, so it decides exactness and the side of a half just as the
 // lost bits would.
-Uint128 alignedAddend(std::uint64_t significand, int shift) {
-    Uint128 placed = Uint128{significand} << sumGuardBits;
+Wide128 alignedAddend(std::uint64_t significand, int shift) {
+    Wide128 placed = Wide128{significand} << sumGuardBits;
     if (shift >= 126)
         return 1;
-    Uint128 aligned = placed >> shift;
+    Wide128 aligned = placed >> shift;
     if ((placed & lowBitsMask(shift)) != 0)
         aligned |= 1;
     return aligned;
@@ -119,8 +115,8 @@ ExtendedFloat operator+(const ExtendedFloat& a, const ExtendedFloat& b) {
         return b;
     const ExtendedFloat& larger = magnitudeBelow(a, b) ? b : a;
     const ExtendedFloat& smaller = magnitudeBelow(a, b) ? a : b;
-    Uint128 big = Uint128{larger.significand()} << sumGuardBits;
-    Uint128 small = alignedAddend(smaller.significand(), larger.exponent() - smaller.exponent());
+    Wide128 big = Wide128{larger.significand()} << sumGuardBits;
+    Wide128 small = alignedAddend(smaller.significand(), larger.exponent() - smaller.exponent());
     ExactResult exact;
     exact.exponent = larger.exponent() - sumGuardBits;
     if (a.isNegative() == b.isNegative()) {
@@ -147,7 +143,7 @@ ExtendedFloat operator*(const ExtendedFloat& a, const ExtendedFloat& b) {
     exact.negative = a.isNegative() != b.isNegative();
     if (a.isZero() || b.isZero())
         return ExtendedFloat::fromParts(exact.negative, 0, 0);
-    exact.mantissa = Uint128{a.significand()} * b.significand(); // exact: at most 128 bits
+    exact.mantissa = Wide128::product(a.significand(), b.significand()); // exact: at most 128 bits
     exact.exponent = a.exponent() + b.exponent();
     return roundToExtended(exact);
 }
@@ -160,14 +156,15 @@ ExtendedFloat operator/(const ExtendedFloat& a, const ExtendedFloat& b) {
         return ExtendedFloat::fromParts(exact.negative, 0, 0);
     // 2^64 x a / b has 64 or 65 integer bits; one more quotient bit from the remainder makes at least 65,
     // enough to round, and the final remainder says whether anything is left below.
-    Uint128 numerator = Uint128{a.significand()} << 64;
-    Uint128 quotient = numerator / b.significand();
-    Uint128 remainder = numerator % b.significand();
-    Uint128 twiceRemainder = remainder << 1;
+    Wide128 numerator = Wide128{a.significand()} << 64;
+    Wide128Division division = divide(numerator, b.significand());
+    Wide128 quotient = division.quotient;
+    Wide128 remainder = division.remainder;
+    Wide128 twiceRemainder = remainder << 1;
     bool nextBit = twiceRemainder >= b.significand();
     if (nextBit)
         twiceRemainder -= b.significand();
-    exact.mantissa = (quotient << 1) | (nextBit ? 1 : 0);
+    exact.mantissa = (quotient << 1) | Wide128{nextBit ? 1U : 0U};
     exact.exponent = a.exponent() - b.exponent() - 65;
     exact.inexact = twiceRemainder != 0;
     return roundToExtended(exact);
@@ -191,7 +188,7 @@ std::weak_ordering operator<=>(const ExtendedFloat& a, const ExtendedFloat& b) {
 std::int64_t ExtendedFloat::roundToInt() const {
     if (isZero())
         return 0;
-    Uint128 magnitude;
+    Wide128 magnitude;
     if (exponent_ >= 0) {
         // Normalised, so the magnitude is at least 2^63: only the smallest int64 fits.
         assert(exponent_ == 0 && negative_ && significand_ == std::uint64_t{1} << 63 && "out of int64 range");
@@ -200,15 +197,15 @@ std::int64_t ExtendedFloat::roundToInt() const {
         return 0; // below 1/2
     } else {
         int dropped = -exponent_;
-        magnitude = Uint128{significand_} >> dropped;
-        Uint128 rest = Uint128{significand_} & lowBitsMask(dropped);
-        Uint128 half = Uint128{1} << (dropped - 1);
-        if (rest > half || (rest == half && (magnitude & 1) != 0))
+        magnitude = Wide128{significand_} >> dropped;
+        Wide128 rest = Wide128{significand_} & lowBitsMask(dropped);
+        Wide128 half = Wide128{1} << (dropped - 1);
+        if (rest > half || (rest == half && (magnitude.low() & 1) != 0))
             ++magnitude;
-        assert(magnitude <= (Uint128{1} << 63) - (negative_ ? 0 : 1) && "out of int64 range");
+        assert(magnitude <= (Wide128{1} << 63) - (negative_ ? 0 : 1) && "out of int64 range");
     }
     // Negating in unsigned arithmetic keeps the smallest int64 exact.
-    auto bits = static_cast<std::uint64_t>(magnitude);
+    std::uint64_t bits = magnitude.low();
     return static_cast<std::int64_t>(negative_ ? 0 - bits : bits);
 }
 
@@ -219,11 +216,12 @@ double ExtendedFloat::toDouble() const {
 
 namespace {
 
-std::string integerText(Uint128 value) {
+std::string integerText(Wide128 value) {
     std::string reversed;
     do {
-        reversed += static_cast<char>('0' + static_cast<int>(value % 10));
-        value /= 10;
+        Wide128Division division = divide(value, 10);
+        reversed += static_cast<char>('0' + static_cast<int>(division.remainder));
+        value = division.quotient;
     } while (value != 0);
     return {reversed.rbegin(), reversed.rend()};
 }
@@ -234,17 +232,17 @@ std::string decimalText(std::uint64_t significand, int exponent) {
     constexpr int maxFractionBits = 120;
     constexpr int maxFractionDigits = 22;
     if (exponent >= 0 && exponent < 64)
-        return integerText(Uint128{significand} << exponent);
+        return integerText(Wide128{significand} << exponent);
     if (exponent >= 0 || exponent < -maxFractionBits)
         return std::to_string(std::ldexp(static_cast<double>(significand), exponent));
     int fractionBits = -exponent;
-    Uint128 fraction = Uint128{significand} & lowBitsMask(fractionBits);
-    std::string text = integerText(Uint128{significand} >> fractionBits);
+    Wide128 fraction = Wide128{significand} & lowBitsMask(fractionBits);
+    std::string text = integerText(Wide128{significand} >> fractionBits);
     if (fraction != 0)
         text += '.';
     for (int digits = 0; fraction != 0 && digits < maxFractionDigits; ++digits) {
         fraction *= 10; // fits: fraction < 2^120
-        text += static_cast<char>('0' + static_cast<int>(fraction >> fractionBits));
+        text += static_cast<char>('0' + static_cast<int>((fraction >> fractionBits).low()));
         fraction &= lowBitsMask(fractionBits);
     }
     if (fraction != 0)
