@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Installs what is missing, cross-builds the Windows program with mingw-w64 into build-windows/ and prints the
+# executable's path as its last line.
+#   scripts/windows.sh          the program (and the tests, built but not run)
+#   scripts/windows.sh --test   also runs the tests under Wine: the unit and component tests, and the program
+#                               in a real window on a virtual X display, compared with headless renders
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+source "$root/scripts/packages.sh"
+JFET_PACKAGES=(
+    g++ cmake make
+    g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 googletest
+    wine wine64
+    xvfb xauth openbox xdotool imagemagick
+)
+jfet_install_packages
+
+build="$root/build-windows"
+jobs="$(nproc)"
+
+# The end-to-end test compares the window with renders of the headless snapshot tool, built natively.
+native="$build/native"
+cmake -S "$root" -B "$native" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DJFET_BUILD_TESTS=OFF -DJFET_BUILD_BENCHMARKS=OFF \
+    > /dev/null
+cmake --build "$native" --target jfet_snapshot -j "$jobs" > /dev/null
+
+cmake -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DJFET_NATIVE_SNAPSHOT="$native/tools/snapshot/jfet_snapshot" > /dev/null
+cmake --build "$build" -j "$jobs"
+
+if [ "${1:-}" = "--test" ]; then
+    # Wine quiet, its prefix made before the tests start, nothing read from a terminal.
+    export CI=true WINEDEBUG=-all
+    "$build/run-under-wine.sh" --init-only < /dev/null
+    ctest --test-dir "$build" --output-on-failure -j "$jobs" < /dev/null
+fi
+echo "$build/hosts/win32/jfet.exe"

@@ -1,0 +1,202 @@
+#!/usr/bin/env bash
+# win32_window_test.sh JFET.EXE SNAPSHOT RUN_UNDER_WINE
+# Starts the Windows program under Wine on a virtual X display of its own, clicks and holds its arrows with
+# real X input, and compares screenshots of the client area with the same states rendered headless by the
+# (native) snapshot tool: every pixel outside the channel, and the electrons in the channel where the headless
+# host puts them after some number of ticks. Then measures the pace of the electrons at the fastest setting,
+# shows the scroll bars of a small window and closes it.
+set -euo pipefail
+exe="$1"
+snapshot="$2"
+wine_runner="$3"
+
+for tool in Xvfb openbox xdotool import compare convert wine; do
+    command -v "$tool" > /dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
+done
+
+work="$(mktemp -d)"
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2> /dev/null || true; done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+    echo "FAIL: $*"
+    cp "$work"/*.png "${JFET_TEST_KEEP:-/nonexistent}/" 2> /dev/null || true
+    exit 1
+}
+
+exec 3> "$work/display"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp > /dev/null 2>&1 &
+pids+=($!)
+for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+export DISPLAY=":$(head -n1 "$work/display")"
+openbox > /dev/null 2>&1 &
+pids+=($!)
+sleep 0.5
+
+"$wine_runner" "$exe" < /dev/null > "$work/jfet.log" 2>&1 &
+jfet_pid=$!
+pids+=($jfet_pid)
+window="$(timeout 30 xdotool search --sync --onlyvisible --name '^JFET$' | head -n1)"
+[ -n "$window" ] || fail "no window titled JFET"
+sleep 1
+
+# The client area opens at the panel's size.
+eval "$(xdotool getwindowgeometry --shell "$window")"
+[ "$WIDTH" = 497 ] && [ "$HEIGHT" = 609 ] || fail "the client area opened at ${WIDTH} x ${HEIGHT}, not 497 x 609"
+
+channel="236x122+184+43" # where the electrons move, in panel pixels
+shoot() { import -window "$window" "$work/$1.png"; }
+expect() {
+    local name="$1"
+    shift
+    "$snapshot" "$work/$name.bmp" "$@"
+    convert "$work/$name.bmp" "$work/$name-expected.png"
+}
+# Differing pixels between a screenshot's panel and a render, with the channel blacked out when asked.
+differing() {
+    local shot="$work/$1.png" expected="$work/$2-expected.png"
+    convert "$shot" -crop 497x609+0+0 +repage "$work/a.png"
+    cp "$expected" "$work/b.png"
+    if [ "${3:-}" = "without-channel" ]; then
+        convert "$work/a.png" -fill black -draw "rectangle 184,43 419,164" "$work/a.png"
+        convert "$work/b.png" -fill black -draw "rectangle 184,43 419,164" "$work/b.png"
+    fi
+    compare -metric AE "$work/a.png" "$work/b.png" null: 2>&1 || true
+}
+channel_matches() { # SHOT.ppm RENDER.bmp
+    [ "$(compare -metric AE "$1" "$2[$channel]" null: 2>&1 || true)" = "0" ]
+}
+# The headless timer's interval after the steps: the first time at which the electrons have moved.
+interval_after() {
+    "$snapshot" "$work/i0.bmp" "$@"
+    convert "$work/i0.bmp[$channel]" +repage "$work/i0.ppm"
+    local low=1 high=100
+    while [ "$low" -lt "$high" ]; do
+        local middle=$(((low + high) / 2))
+        "$snapshot" "$work/i.bmp" "$@" "tick:$middle"
+        if channel_matches "$work/i0.ppm" "$work/i.bmp"; then low=$((middle + 1)); else high=$middle; fi
+    done
+    echo "$low"
+}
+# ticks_in SHOT GUESS STEPS...: how many ticks the electrons in the screenshot have made (modulo a lap of 232
+# columns), searched outwards from GUESS; empty when no number of ticks gives that picture.
+lap=232
+ticks_in() {
+    local shot="$1" guess="$2"
+    shift 2
+    local interval
+    interval="$(interval_after "$@")"
+    convert "$work/$shot.png[$channel]" +repage "$work/shot.ppm"
+    for distance in $(seq 0 $((lap / 2))); do
+        for ticks in $(((guess + distance) % lap)) $(((guess - distance + lap) % lap)); do
+            "$snapshot" "$work/t.bmp" "$@" "tick:$((ticks * interval))"
+            if channel_matches "$work/shot.ppm" "$work/t.bmp"; then
+                echo "$ticks"
+                return
+            fi
+        done
+    done
+}
+# check NAME GUESS STEPS...: the window shows the state after the steps, the electrons included; sets `ticks`.
+check() {
+    local name="$1" guess="$2"
+    shift 2
+    expect "$name" "$@"
+    for attempt in 1 2 3; do
+        shoot "$name"
+        [ "$(differing "$name" "$name" without-channel)" = "0" ] || fail "$name: the window differs from the headless render"
+        ticks="$(ticks_in "$name" "$guess" "$@")"
+        [ -n "$ticks" ] && return
+    done
+    fail "$name: no number of ticks puts the electrons where the window shows them"
+}
+now_ms() { date +%s%3N; }
+click() { xdotool mousemove --window "$window" "$1" "$2" click 1; sleep 0.3; }
+uds_up() { click 280 213; }
+uds_down() { click 280 229; }
+ugs_up() { click 80 62; }
+ugs_down() { click 80 78; }
+repeat() { local r=(); for _ in $(seq "$2"); do r+=("$1"); done; echo "${r[@]}"; }
+
+# 1. The start state, pixel for pixel, and clicks at the lower limits change nothing.
+shoot start
+expect start
+[ "$(differing start start)" = "0" ] || fail "the window at start differs from the start state"
+uds_down
+ugs_down
+shoot at-limit
+[ "$(differing at-limit start)" = "0" ] || fail "a click at the lower limit changed the window"
+
+# 2. Each arrow: U_DS up three times and down once, U_GS up twice and down once.
+uds_up; uds_up; uds_up
+sleep 0.3
+check uds-3 0 $(repeat ds+ 3)
+uds_down
+sleep 0.3
+check uds-2 "$ticks" $(repeat ds+ 3) ds-
+ugs_up; ugs_up
+sleep 0.3
+check ugs-2 "$ticks" $(repeat ds+ 3) ds- gs+ gs+
+ugs_down
+sleep 0.3
+check ugs-1 "$ticks" $(repeat ds+ 3) ds- gs+ gs+ gs-
+ugs_down
+sleep 0.3
+
+# 3. The U_DS up arrow held: it repeats until it stops at 8 V; a click there changes nothing.
+xdotool mousemove --window "$window" 280 213 mousedown 1
+sleep 3
+xdotool mouseup 1
+sleep 0.3
+check held 0 $(repeat ds+ 8)
+uds_up
+[ "$(differing held held without-channel)" = "0" ] || fail "a click at the upper limit changed the window"
+
+# 4. The pace at U_DS 8 V, U_GS 0 V: 50 ticks, one column each, a second.
+shoot pace-1
+start_ms="$(now_ms)"
+sleep 3
+shoot pace-2
+end_ms="$(now_ms)"
+expect pace-1 $(repeat ds+ 8)
+cp "$work/pace-1-expected.png" "$work/pace-2-expected.png"
+first="$(ticks_in pace-1 "$ticks" $(repeat ds+ 8))"
+second="$(ticks_in pace-2 $((first + 150)) $(repeat ds+ 8))"
+[ -n "$first" ] && [ -n "$second" ] || fail "the electrons at the fastest pace match no headless render"
+advanced=$(((second - first + lap) % lap))
+# Columns a second, in hundredths: load can only slow the ticks down, never speed them up.
+pace=$((advanced * 100000 / (end_ms - start_ms)))
+echo "pace: $advanced columns in $((end_ms - start_ms)) ms = $((pace / 100)).$((pace % 100)) columns/s"
+[ "$pace" -ge 4500 ] && [ "$pace" -le 5150 ] || fail "the electrons advance $((pace / 100)) columns a second, not 50"
+
+# 5. A client area of 300 x 300 brings both scroll bars; the panel shows from its origin up to them.
+xdotool windowsize "$window" 300 300
+sleep 1
+shoot small
+convert "$work/small.png" -crop 300x300+0+0 +repage "$work/small.png"
+eval "$(xdotool getwindowgeometry --shell "$window")"
+[ "$WIDTH" = 300 ] && [ "$HEIGHT" = 300 ] || fail "the client area is ${WIDTH} x ${HEIGHT}, not 300 x 300"
+expect small $(repeat ds+ 8)
+convert "$work/small-expected.png" -crop 300x300+0+0 +repage "$work/small-expected.png"
+bar=""
+for thickness in $(seq 8 40); do
+    view=$((300 - thickness))
+    shown="$(compare -metric AE "$work/small.png[${view}x${view}+0+0]" "$work/small-expected.png[${view}x${view}+0+0]" null: 2>&1 || true)"
+    beyond="$(compare -metric AE "$work/small.png[$((view + 1))x$((view + 1))+0+0]" "$work/small-expected.png[$((view + 1))x$((view + 1))+0+0]" null: 2>&1 || true)"
+    # Electrons may move between the shot and nothing else: look below the channel.
+    if [ "$shown" != "" ] && [ "$beyond" != "$shown" ]; then bar=$thickness; break; fi
+done
+[ -n "$bar" ] || fail "no scroll bars along the right and bottom edges of a 300 x 300 client area"
+echo "scroll bars: $bar px"
+
+# 6. Closing the window ends the program with status 0.
+xdotool windowactivate --sync "$window" key --clearmodifiers alt+F4
+for _ in $(seq 100); do kill -0 "$jfet_pid" 2> /dev/null || break; sleep 0.1; done
+kill -0 "$jfet_pid" 2> /dev/null && fail "the program did not end when its window was closed"
+status=0
+wait "$jfet_pid" || status=$?
+[ "$status" -eq 0 ] || { cat "$work/jfet.log"; fail "exit status $status"; }
+echo "PASS: start, limits, each arrow, a held arrow to the limit, the pace ($((pace / 100)).$((pace % 100)) columns/s), scroll bars and closing in the Windows window"
