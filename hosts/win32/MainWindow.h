@@ -1,0 +1,52 @@
+#pragma once
+
+#include <windows.h>
+
+#include "components/HostWindow.h"
+
+#include <span>
+
+namespace win32host {
+
+class Win32Host;
+
+// The main form's top-level window: sizeable, titled with the form's caption, opening at the form's designed
+// place with a client area that shows the whole panel; scroll bars when it is smaller, the form's colour
+// beyond the panel when larger. It reports input, size, scrolling and density to the layer's HostWindow and
+// shows the areas the layer presents.
+class MainWindow {
+  public:
+    MainWindow(components::HostWindow& window, Win32Host& host);
+    ~MainWindow();
+    MainWindow(const MainWindow&) = delete;
+    MainWindow& operator=(const MainWindow&) = delete;
+
+    // Creates the window for the screen it opens on, places it and shows it.
+    void Open();
+    [[nodiscard]] HWND Handle() const { return m_handle; }
+
+    // Marks the client areas that show these panel areas for the next paint.
+    void Invalidate(std::span<const components::Rect> areas);
+    // Paints what is marked now, before anything else is handled.
+    void PaintNow();
+
+  private:
+    static LRESULT CALLBACK Procedure(HWND handle, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
+
+    void adaptToDpi(UINT dpi);
+    void layOutScrollBars();
+    void scroll(int bar, WORD request, int wheelLines);
+    void mouse(UINT message, LPARAM lParam);
+    void followCapture();
+    void paint();
+
+    components::HostWindow& m_window;
+    Win32Host& m_host;
+    HWND m_handle = nullptr;
+    UINT m_dpi = USER_DEFAULT_SCREEN_DPI;
+    bool m_layingOut = false;
+    bool m_releasingCapture = false;
+};
+
+} // namespace win32host

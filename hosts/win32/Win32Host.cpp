@@ -1,0 +1,91 @@
+#include "Win32Host.h"
+
+#include "MainWindow.h"
+#include "Utf16.h"
+
+#include "components/HostWindow.h"
+
+namespace win32host {
+
+Win32Host::Win32Host() = default;
+
+Win32Host::~Win32Host() = default;
+
+components::Millis Win32Host::Now() {
+    return m_wakeUp.Now();
+}
+
+bool Win32Host::WakeAt(components::Millis at) {
+    return m_wakeUp.WakeAt(at, components::kNoWakeUp);
+}
+
+void Win32Host::OpenWindow(components::HostWindow& window) {
+    m_hostWindow = &window;
+    m_window = std::make_unique<MainWindow>(window, *this);
+    m_window->Open();
+}
+
+void Win32Host::CloseWindow(components::HostWindow& window) {
+    if (m_hostWindow != &window)
+        return;
+    m_window.reset();
+    m_hostWindow = nullptr;
+    m_wakeUp.WakeAt(components::kNoWakeUp, components::kNoWakeUp);
+}
+
+void Win32Host::Present(std::span<const components::Rect> areas) {
+    // Before the window exists there is nothing to show the areas in; it paints the whole panel when it
+    // opens.
+    if (m_window)
+        m_window->Invalidate(areas);
+}
+
+void Win32Host::ShowError(const std::string& title, const std::string& message) {
+    MessageBoxW(m_window ? m_window->Handle() : nullptr, Utf16(message).c_str(), Utf16(title).c_str(),
+                MB_OK | MB_ICONERROR);
+}
+
+void Win32Host::Quit(int status) {
+    m_quit = true;
+    m_status = status;
+    // Ends any loop of the system's own that runs now (a window being dragged) as well.
+    PostQuitMessage(status);
+}
+
+void Win32Host::ServeWakeUp() {
+    HANDLE armed = m_wakeUp.ArmedHandle();
+    if (armed != nullptr && WaitForSingleObject(armed, 0) == WAIT_OBJECT_0 && m_wakeUp.TakeDue())
+        wakeLayer();
+}
+
+void Win32Host::wakeLayer() {
+    if (m_hostWindow)
+        m_hostWindow->Wake();
+    // What the ticks marked is shown before the next wake-up can come.
+    if (m_window)
+        m_window->PaintNow();
+}
+
+int Win32Host::RunEventLoop() {
+    while (!m_quit) {
+        HANDLE armed = m_wakeUp.ArmedHandle();
+        const DWORD handles = armed ? 1 : 0;
+        const DWORD woke =
+            MsgWaitForMultipleObjectsEx(handles, &armed, INFINITE, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+        if (handles == 1 && woke == WAIT_OBJECT_0 && m_wakeUp.TakeDue())
+            wakeLayer();
+        MSG message;
+        while (!m_quit && PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+            if (message.message == WM_QUIT) {
+                m_quit = true;
+                m_status = static_cast<int>(message.wParam);
+                break;
+            }
+            TranslateMessage(&message);
+            DispatchMessageW(&message);
+        }
+    }
+    return m_status;
+}
+
+} // namespace win32host

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "WakeTimer.h"
+
+#include "components/Host.h"
+
+#include <memory>
+
+namespace win32host {
+
+class MainWindow;
+
+// The component layer's host on the Win32 API: the clock and the one wake-up on a waitable timer, the main
+// form's window, the error report as a message box, and the event loop that waits for input or the wake-up.
+class Win32Host : public components::Host {
+  public:
+    Win32Host();
+    ~Win32Host() override;
+
+    components::Millis Now() override;
+    bool WakeAt(components::Millis at) override;
+    void OpenWindow(components::HostWindow& window) override;
+    void CloseWindow(components::HostWindow& window) override;
+    void Present(std::span<const components::Rect> areas) override;
+    void ShowError(const std::string& title, const std::string& message) override;
+    void Quit(int status) override;
+
+    // Handles messages and the wake-up until Quit; returns the exit status. Waits, never polls.
+    int RunEventLoop();
+    // Calls the layer's Wake when the wake-up is due; the window's timer calls it during the system's own
+    // loops (a window dragged or sized), where RunEventLoop does not run.
+    void ServeWakeUp();
+
+  private:
+    void wakeLayer();
+
+    WakeTimer m_wakeUp;
+    components::HostWindow* m_hostWindow = nullptr;
+    std::unique_ptr<MainWindow> m_window;
+    bool m_quit = false;
+    int m_status = 0;
+};
+
+} // namespace win32host
