@@ -4,7 +4,8 @@
 # real X input, and compares screenshots of the client area with the same states rendered headless by the
 # (native) snapshot tool: every pixel outside the channel, and the electrons in the channel where the headless
 # host puts them after some number of ticks. Then measures the pace of the electrons at the fastest setting,
-# shows the scroll bars of a small window and closes it.
+# shows the form's white beyond the panel in a large window and the scroll bars of a small one, and
+# closes it.
 set -euo pipefail
 exe="$1"
 snapshot="$2"
@@ -156,11 +157,11 @@ uds_up
 [ "$(differing held held without-channel)" = "0" ] || fail "a click at the upper limit changed the window"
 
 # 4. The pace at U_DS 8 V, U_GS 0 V: 50 ticks, one column each, a second.
-shoot pace-1
 start_ms="$(now_ms)"
+shoot pace-1
 sleep 3
-shoot pace-2
 end_ms="$(now_ms)"
+shoot pace-2
 expect pace-1 $(repeat ds+ 8)
 cp "$work/pace-1-expected.png" "$work/pace-2-expected.png"
 first="$(ticks_in pace-1 "$ticks" $(repeat ds+ 8))"
@@ -172,27 +173,56 @@ pace=$((advanced * 100000 / (end_ms - start_ms)))
 echo "pace: $advanced columns in $((end_ms - start_ms)) ms = $((pace / 100)).$((pace % 100)) columns/s"
 [ "$pace" -ge 4500 ] && [ "$pace" -le 5150 ] || fail "the electrons advance $((pace / 100)) columns a second, not 50"
 
-# 5. A client area of 300 x 300 brings both scroll bars; the panel shows from its origin up to them.
-xdotool windowsize "$window" 300 300
-sleep 1
+# 5. A larger client area shows the form's white beyond the panel; the panel keeps its place and size.
+# Areas of a screenshot compared with a render: "WxH+X+Y" of each, the channel blacked out in both unless the
+# panel is scrolled ("scrolled": the channel is out of sight).
+region_differs() { # SHOT RENDER SHOT_AREA RENDER_AREA [scrolled]
+    local blackout=(-fill black -draw "rectangle 184,43 419,164")
+    [ "${5:-}" = "scrolled" ] && blackout=()
+    convert "$work/$1.png" "${blackout[@]}" -crop "$3" +repage "$work/a.png"
+    convert "$work/$2-expected.png" "${blackout[@]}" -crop "$4" +repage "$work/b.png"
+    compare -metric AE "$work/a.png" "$work/b.png" null: 2>&1 || true
+}
+resize_client() {
+    xdotool windowsize "$window" "$1" "$2"
+    sleep 1
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    [ "$WIDTH" = "$1" ] && [ "$HEIGHT" = "$2" ] || fail "the client area is ${WIDTH} x ${HEIGHT}, not $1 x $2"
+}
+resize_client 600 700
+shoot large
+[ "$(region_differs large held 497x609+0+0 497x609+0+0)" = "0" ] || fail "a larger window moved or changed the panel"
+convert -size 600x700 xc:white "$work/white-expected.png"
+for beyond in 103x700+497+0 600x91+0+609; do
+    [ "$(region_differs large white "$beyond" "$beyond")" = "0" ] || fail "not white beyond the panel ($beyond)"
+done
+
+# 6. A client area of 300 x 300 brings both scroll bars: the panel shows from its origin up to them, and
+# scrolled to the end with the wheel and the horizontal bar's thumb, its bottom-right corner.
+resize_client 300 300
 shoot small
-convert "$work/small.png" -crop 300x300+0+0 +repage "$work/small.png"
-eval "$(xdotool getwindowgeometry --shell "$window")"
-[ "$WIDTH" = 300 ] && [ "$HEIGHT" = 300 ] || fail "the client area is ${WIDTH} x ${HEIGHT}, not 300 x 300"
-expect small $(repeat ds+ 8)
-convert "$work/small-expected.png" -crop 300x300+0+0 +repage "$work/small-expected.png"
 bar=""
-for thickness in $(seq 8 40); do
+for thickness in $(seq 10 40); do
     view=$((300 - thickness))
-    shown="$(compare -metric AE "$work/small.png[${view}x${view}+0+0]" "$work/small-expected.png[${view}x${view}+0+0]" null: 2>&1 || true)"
-    beyond="$(compare -metric AE "$work/small.png[$((view + 1))x$((view + 1))+0+0]" "$work/small-expected.png[$((view + 1))x$((view + 1))+0+0]" null: 2>&1 || true)"
-    # Electrons may move between the shot and nothing else: look below the channel.
-    if [ "$shown" != "" ] && [ "$beyond" != "$shown" ]; then bar=$thickness; break; fi
+    if [ "$(region_differs small held "${view}x${view}+0+0" "${view}x${view}+0+0")" = "0" ] &&
+        [ "$(region_differs small held "1x${view}+${view}+0" "1x${view}+${view}+0")" != "0" ] &&
+        [ "$(region_differs small held "${view}x1+0+${view}" "${view}x1+0+${view}")" != "0" ]; then
+        bar=$thickness
+        break
+    fi
 done
 [ -n "$bar" ] || fail "no scroll bars along the right and bottom edges of a 300 x 300 client area"
+xdotool mousemove --window "$window" 100 100
+for _ in $(seq 30); do xdotool click 5; done
+sleep 0.5
+xdotool mousemove --window "$window" $((bar + 3)) $((300 - bar / 2)) mousedown 1 mousemove --window "$window" 299 $((300 - bar / 2)) mouseup 1
+sleep 0.5
+shoot scrolled
+[ "$(region_differs scrolled held "${view}x${view}+0+0" "${view}x${view}+$((497 - view))+$((609 - view))" scrolled)" = "0" ] ||
+    fail "scrolled to the end, the window does not show the panel's bottom-right corner"
 echo "scroll bars: $bar px"
 
-# 6. Closing the window ends the program with status 0.
+# 7. Closing the window ends the program with status 0.
 xdotool windowactivate --sync "$window" key --clearmodifiers alt+F4
 for _ in $(seq 100); do kill -0 "$jfet_pid" 2> /dev/null || break; sleep 0.1; done
 kill -0 "$jfet_pid" 2> /dev/null && fail "the program did not end when its window was closed"
