@@ -17,6 +17,7 @@ jfet_install_packages
 
 build="$root/build-windows"
 jobs="$(nproc)"
+[ "$jobs" -gt 6 ] && jobs=6
 
 # The end-to-end test compares the window with renders of the headless snapshot tool, built natively.
 native="$build/native"
@@ -32,6 +33,11 @@ if [ "${1:-}" = "--test" ]; then
     # Wine quiet, its prefix made before the tests start, nothing read from a terminal.
     export CI=true WINEDEBUG=-all
     "$build/run-under-wine.sh" --init-only < /dev/null
-    ctest --test-dir "$build" --output-on-failure -j "$jobs" < /dev/null
+    # One wineserver for all the tests, kept while they run, instead of one started for each program.
+    WINEPREFIX="$build/wine-prefix" wineserver -p
+    status=0
+    ctest --test-dir "$build" --output-on-failure -j "$jobs" < /dev/null || status=$?
+    WINEPREFIX="$build/wine-prefix" wineserver -k || true
+    [ "$status" -eq 0 ] || exit "$status"
 fi
 echo "$build/hosts/win32/jfet.exe"

@@ -47,10 +47,23 @@ BITMAPINFO RowsOf(const components::Bitmap& frame, int rows) {
     return info;
 }
 
+void BlitFrame(HDC dc, const components::HostWindow& window, const components::Rect& source) {
+    const components::Bitmap& frame = window.Frame();
+    const components::Rect target = window.ClientRectCovering(source);
+    const BITMAPINFO info = RowsOf(frame, source.height);
+    // Nearest neighbour: every panel pixel becomes a square of whole device pixels, never a blur.
+    SetStretchBltMode(dc, COLORONCOLOR);
+    StretchDIBits(dc, target.x, target.y, target.width, target.height, source.x, 0, source.width,
+                  source.height, frame.scanline(source.y), &info, DIB_RGB_COLORS, SRCCOPY);
+}
+
 } // namespace
 
 void PaintClientRect(HDC dc, const RECT& area, const components::HostWindow& window) {
     const components::Rect client = ToRect(area);
+    // The panel's rectangle rounds outwards to whole panel pixels: nothing beyond the area may change.
+    const int saved = SaveDC(dc);
+    IntersectClipRect(dc, area.left, area.top, area.right, area.bottom);
     const components::TColor beyond = window.BeyondColor();
     HBRUSH brush = CreateSolidBrush(RGB(beyond.red(), beyond.green(), beyond.blue()));
     FillBeyond(dc, client, window.ClientRectInsidePanel(), brush);
@@ -58,15 +71,9 @@ void PaintClientRect(HDC dc, const RECT& area, const components::HostWindow& win
 
     const components::Bitmap& frame = window.Frame();
     const components::Rect source = window.PanelRectCovering(client);
-    if (source.isEmpty() || frame.data() == nullptr)
-        return;
-    const components::Rect target = window.ClientRectCovering(source);
-    const BITMAPINFO info = RowsOf(frame, source.height);
-    // Nearest neighbour: every panel pixel becomes a square of whole device pixels, never a blur. The clip
-    // region of the paint keeps the rounded-out edges within the area.
-    SetStretchBltMode(dc, COLORONCOLOR);
-    StretchDIBits(dc, target.x, target.y, target.width, target.height, source.x, 0, source.width,
-                  source.height, frame.scanline(source.y), &info, DIB_RGB_COLORS, SRCCOPY);
+    if (!source.isEmpty() && frame.data() != nullptr)
+        BlitFrame(dc, window, source);
+    RestoreDC(dc, saved);
 }
 
 } // namespace win32host

@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# window_cpu.sh qt JFET | window_cpu.sh wine JFET.EXE RUN_UNDER_WINE
+# A side-by-side measure, not a test: starts the program on a virtual X display of its own and prints the CPU
+# it uses at rest and at the fastest pace (U_DS 8 V, U_GS 0 V), with its resident memory. Under Wine the
+# wineserver's CPU counts with the program's. Needs Xvfb, openbox and xdotool.
+set -euo pipefail
+kind="$1"
+program="$2"
+seconds="${SECONDS_PER_MEASURE:-10}"
+
+work="$(mktemp -d)"
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2> /dev/null || true; done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+exec 3> "$work/display"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp > /dev/null 2>&1 &
+xvfb_pid=$!
+pids+=($xvfb_pid)
+for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+export DISPLAY=":$(head -n1 "$work/display")"
+openbox > /dev/null 2>&1 &
+pids+=($!)
+sleep 0.5
+
+if [ "$kind" = "wine" ]; then
+    "$3" "$program" < /dev/null > /dev/null 2>&1 &
+else
+    env -u QT_QPA_PLATFORM "$program" > /dev/null 2>&1 &
+fi
+program_pid=$!
+pids+=($program_pid)
+window="$(timeout 30 xdotool search --sync --onlyvisible --name '^JFET$' | head -n1)"
+sleep 2
+
+# The processes that work for the program: itself, and under Wine the wineserver of its prefix.
+measured=("$program_pid")
+if [ "$kind" = "wine" ]; then
+    for pid in $(pgrep -x wineserver64 || pgrep -x wineserver || true); do
+        tr '\0' '\n' < "/proc/$pid/environ" 2> /dev/null | grep -q "^DISPLAY=$DISPLAY$" && measured+=("$pid")
+    done
+fi
+
+cpu_ticks() { # utime + stime of the processes, in clock ticks
+    local total=0
+    for pid in "$@"; do
+        read -r -a fields < <(sed 's/^.*) //' "/proc/$pid/stat")
+        total=$((total + fields[11] + fields[12]))
+    done
+    echo "$total"
+}
+percent() { # CPU of the processes over `seconds`, in percent of one core
+    local before after hz
+    hz="$(getconf CLK_TCK)"
+    before="$(cpu_ticks "$@")"
+    sleep "$seconds"
+    after="$(cpu_ticks "$@")"
+    echo "$(((after - before) * 10000 / (hz * seconds)))" | sed 's/\(..\)$/.\1/'
+}
+rss_kb() { awk '/^VmRSS/ { print $2 }' "/proc/$1/status"; }
+
+rest="$(percent "${measured[@]}")"
+rest_x="$(percent "$xvfb_pid")"
+for _ in $(seq 8); do xdotool mousemove --window "$window" 280 213 click 1; sleep 0.2; done
+sleep 1
+fast="$(percent "${measured[@]}")"
+fast_x="$(percent "$xvfb_pid")"
+echo "$kind: at rest ${rest}% (X server ${rest_x}%), at the fastest pace ${fast}% (X server ${fast_x}%)" \
+    "of one core; resident memory $(rss_kb "$program_pid") kB (processes: ${measured[*]})"

@@ -1,0 +1,69 @@
+// The wake-up: it comes through its handle once the asked time is reached, never before it is due, at once
+// for a time already past, and not at all once cancelled or replaced.
+#include "hosts/win32/WakeTimer.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+namespace {
+
+using win32host::WakeTimer;
+
+constexpr std::int64_t kNoWakeUp = INT64_MAX;
+constexpr DWORD kPatienceMs = 2000;
+
+// Waits on the armed handle until the wake-up is taken; returns false if it never comes.
+bool WaitUntilTaken(WakeTimer& timer) {
+    for (int wait = 0; wait < 100; ++wait) {
+        HANDLE armed = timer.ArmedHandle();
+        if (armed == nullptr || WaitForSingleObject(armed, kPatienceMs) != WAIT_OBJECT_0)
+            return false;
+        if (timer.TakeDue())
+            return true;
+    }
+    return false;
+}
+
+TEST(WakeTimer, ComesOnceTheAskedTimeIsReachedAndNotBefore) {
+    WakeTimer timer;
+    const std::int64_t at = timer.Now() + 30;
+    ASSERT_TRUE(timer.WakeAt(at, kNoWakeUp));
+    EXPECT_FALSE(timer.TakeDue()) << "taken 30 ms early";
+    ASSERT_TRUE(WaitUntilTaken(timer));
+    EXPECT_GE(timer.Now(), at);
+    EXPECT_EQ(timer.ArmedHandle(), nullptr) << "a wake-up comes once";
+}
+
+TEST(WakeTimer, ATimeAlreadyPastComesAtOnce) {
+    WakeTimer timer;
+    ASSERT_TRUE(timer.WakeAt(timer.Now() - 5, kNoWakeUp));
+    HANDLE armed = timer.ArmedHandle();
+    ASSERT_NE(armed, nullptr);
+    EXPECT_EQ(WaitForSingleObject(armed, kPatienceMs), static_cast<DWORD>(WAIT_OBJECT_0));
+    EXPECT_TRUE(timer.TakeDue());
+}
+
+TEST(WakeTimer, CancelledItNeverComes) {
+    WakeTimer timer;
+    ASSERT_TRUE(timer.WakeAt(timer.Now() + 10, kNoWakeUp));
+    HANDLE armed = timer.ArmedHandle();
+    ASSERT_TRUE(timer.WakeAt(kNoWakeUp, kNoWakeUp));
+    EXPECT_EQ(timer.ArmedHandle(), nullptr);
+    EXPECT_EQ(WaitForSingleObject(armed, 100), static_cast<DWORD>(WAIT_TIMEOUT));
+    EXPECT_FALSE(timer.TakeDue());
+}
+
+TEST(WakeTimer, ALaterCallReplacesTheEarlierOne) {
+    WakeTimer timer;
+    const std::int64_t start = timer.Now();
+    ASSERT_TRUE(timer.WakeAt(start + 60000, kNoWakeUp));
+    ASSERT_TRUE(timer.WakeAt(start + 20, kNoWakeUp));
+    ASSERT_TRUE(WaitUntilTaken(timer)) << "the wake-up in 20 ms did not replace the one in a minute";
+    ASSERT_TRUE(timer.WakeAt(timer.Now() + 20, kNoWakeUp));
+    ASSERT_TRUE(timer.WakeAt(timer.Now() + 60000, kNoWakeUp));
+    EXPECT_EQ(WaitForSingleObject(timer.ArmedHandle(), 200), static_cast<DWORD>(WAIT_TIMEOUT))
+        << "the wake-up in 20 ms still came after it was replaced by one in a minute";
+}
+
+} // namespace
