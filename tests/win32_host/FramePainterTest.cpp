@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <ostream>
 
 namespace {
 
@@ -62,6 +63,10 @@ struct PaintCase {
     int scrollX, scrollY;
     RECT area;
 };
+
+void PrintTo(const PaintCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 const PaintCase cases[] = {
     {"whole panel and beyond, factor 1", 1, 0, 0, {0, 0, 560, 660}},
