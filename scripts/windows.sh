@@ -33,11 +33,6 @@ if [ "${1:-}" = "--test" ]; then
     # Wine quiet, its prefix made before the tests start, nothing read from a terminal.
     export CI=true WINEDEBUG=-all
     "$build/run-under-wine.sh" --init-only < /dev/null
-    # One wineserver for all the tests, kept while they run, instead of one started for each program.
-    WINEPREFIX="$build/wine-prefix" wineserver -p
-    status=0
-    ctest --test-dir "$build" --output-on-failure -j "$jobs" < /dev/null || status=$?
-    WINEPREFIX="$build/wine-prefix" wineserver -k || true
-    [ "$status" -eq 0 ] || exit "$status"
+    ctest --test-dir "$build" --output-on-failure -j "$jobs" < /dev/null
 fi
 echo "$build/hosts/win32/jfet.exe"

@@ -18,6 +18,7 @@ done
 work="$(mktemp -d)"
 pids=()
 cleanup() {
+    "$wine_runner" --end-session
     for pid in "${pids[@]}"; do kill "$pid" 2> /dev/null || true; done
     rm -rf "$work"
 }
@@ -37,10 +38,12 @@ openbox > /dev/null 2>&1 &
 pids+=($!)
 sleep 0.5
 
+# Wine's own processes, the desktop among them, start afresh on this display.
+"$wine_runner" --end-session
 "$wine_runner" "$exe" < /dev/null > "$work/jfet.log" 2>&1 &
 jfet_pid=$!
 pids+=($jfet_pid)
-window="$(timeout 30 xdotool search --sync --onlyvisible --name '^JFET$' | head -n1)"
+window="$(timeout 30 xdotool search --sync --onlyvisible --name "^JFET$" | head -n1 || true)"
 [ -n "$window" ] || fail "no window titled JFET"
 sleep 1
 
