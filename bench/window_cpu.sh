@@ -33,10 +33,15 @@ else
 fi
 program_pid=$!
 pids+=($program_pid)
-window="$(timeout 30 xdotool search --sync --onlyvisible --name '^JFET$' | head -n1)"
+window="$(timeout 60 xdotool search --sync --onlyvisible --name "^JFET$" | head -n1 || true)"
+[ -n "$window" ] || { echo "no window titled JFET"; exit 1; }
 sleep 2
 
-# The processes that work for the program: itself, and under Wine the wineserver of its prefix.
+# The processes that work for the program: itself, and under Wine the wineserver of its prefix (the runner
+# waits for the program as its child).
+if [ "$kind" = "wine" ]; then
+    program_pid="$(pgrep -P "$program_pid" | head -n1)"
+fi
 measured=("$program_pid")
 if [ "$kind" = "wine" ]; then
     for pid in $(pgrep -x wineserver64 || pgrep -x wineserver || true); do
@@ -58,7 +63,7 @@ percent() { # CPU of the processes over `seconds`, in percent of one core
     before="$(cpu_ticks "$@")"
     sleep "$seconds"
     after="$(cpu_ticks "$@")"
-    echo "$(((after - before) * 10000 / (hz * seconds)))" | sed 's/\(..\)$/.\1/'
+    awk -v ticks="$((after - before))" -v hz="$hz" -v s="$seconds" 'BEGIN { printf "%.2f", 100 * ticks / (hz * s) }'
 }
 rss_kb() { awk '/^VmRSS/ { print $2 }' "/proc/$1/status"; }
 
@@ -68,5 +73,6 @@ for _ in $(seq 8); do xdotool mousemove --window "$window" 280 213 click 1; slee
 sleep 1
 fast="$(percent "${measured[@]}")"
 fast_x="$(percent "$xvfb_pid")"
-echo "$kind: at rest ${rest}% (X server ${rest_x}%), at the fastest pace ${fast}% (X server ${fast_x}%)" \
-    "of one core; resident memory $(rss_kb "$program_pid") kB (processes: ${measured[*]})"
+fast_program="$(percent "$program_pid")"
+echo "$kind: at rest ${rest}% (X server ${rest_x}%), at the fastest pace ${fast}% (the program alone" \
+    "${fast_program}%, X server ${fast_x}%) of one core; resident memory $(rss_kb "$program_pid") kB"

@@ -51,6 +51,12 @@ void BlitFrame(HDC dc, const components::HostWindow& window, const components::R
     const components::Bitmap& frame = window.Frame();
     const components::Rect target = window.ClientRectCovering(source);
     const BITMAPINFO info = RowsOf(frame, source.height);
+    if (target.width == source.width && target.height == source.height) {
+        // One device pixel per panel pixel: a plain copy, the system's quickest transfer.
+        SetDIBitsToDevice(dc, target.x, target.y, DWORD(source.width), DWORD(source.height), source.x, 0, 0,
+                          UINT(source.height), frame.scanline(source.y), &info, DIB_RGB_COLORS);
+        return;
+    }
     // Nearest neighbour: every panel pixel becomes a square of whole device pixels, never a blur.
     SetStretchBltMode(dc, COLORONCOLOR);
     StretchDIBits(dc, target.x, target.y, target.width, target.height, source.x, 0, source.width,
@@ -61,9 +67,12 @@ void BlitFrame(HDC dc, const components::HostWindow& window, const components::R
 
 void PaintClientRect(HDC dc, const RECT& area, const components::HostWindow& window) {
     const components::Rect client = ToRect(area);
-    // The panel's rectangle rounds outwards to whole panel pixels: nothing beyond the area may change.
-    const int saved = SaveDC(dc);
-    IntersectClipRect(dc, area.left, area.top, area.right, area.bottom);
+    // The panel's rectangle rounds outwards to whole panel pixels: nothing beyond the area may change. A clip
+    // region of the device context's own (not SaveDC and RestoreDC, which make some systems select the font
+    // again, at a cost, every time) keeps it in.
+    HRGN clip = CreateRectRgn(area.left, area.top, area.right, area.bottom);
+    SelectClipRgn(dc, clip);
+    DeleteObject(clip);
     const components::TColor beyond = window.BeyondColor();
     HBRUSH brush = CreateSolidBrush(RGB(beyond.red(), beyond.green(), beyond.blue()));
     FillBeyond(dc, client, window.ClientRectInsidePanel(), brush);
@@ -73,7 +82,7 @@ void PaintClientRect(HDC dc, const RECT& area, const components::HostWindow& win
     const components::Rect source = window.PanelRectCovering(client);
     if (!source.isEmpty() && frame.data() != nullptr)
         BlitFrame(dc, window, source);
-    RestoreDC(dc, saved);
+    SelectClipRgn(dc, nullptr);
 }
 
 } // namespace win32host

@@ -82,13 +82,18 @@ void MainWindow::Open() {
 }
 
 void MainWindow::Invalidate(std::span<const components::Rect> areas) {
-    if (m_handle == nullptr)
+    if (m_handle == nullptr || areas.empty())
         return;
+    // One region for the whole paint, handed to the system at once: a tick marks dozens of small areas.
+    HRGN region = CreateRectRgn(0, 0, 0, 0);
     for (const components::Rect& area : areas) {
         const components::Rect client = m_window.ClientRectCovering(area);
-        const RECT rect{client.x, client.y, client.right(), client.bottom()};
-        InvalidateRect(m_handle, &rect, FALSE);
+        HRGN rect = CreateRectRgn(client.x, client.y, client.right(), client.bottom());
+        CombineRgn(region, region, rect, RGN_OR);
+        DeleteObject(rect);
     }
+    InvalidateRgn(m_handle, region, FALSE);
+    DeleteObject(region);
 }
 
 void MainWindow::PaintNow() {
