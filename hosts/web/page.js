@@ -10,6 +10,7 @@ Module.jfetPage = (function () {
     var panelWidth = 0, panelHeight = 0, factor = 1;
     var wakeTimer = null, wakeTime = 0;
     var pressedPointer = null;
+    var panFrom = null;  // a touch that holds no arrow pans the page, since the canvas takes touches itself
     var pendingErrors = [];
 
     function now() { return performance.now(); }
@@ -93,10 +94,15 @@ Module.jfetPage = (function () {
         canvas.setPointerCapture(event.pointerId);
         var at = place(event);
         _jfet_web_button_down(at[0], at[1]);
+        panFrom = event.pointerType === 'touch' && !_jfet_web_holds_pointer() ? [event.clientX, event.clientY] : null;
     }
     function onPointerMove(event) {
         if (event.pointerId !== pressedPointer)
             return;
+        if (panFrom !== null) {
+            window.scrollBy(panFrom[0] - event.clientX, panFrom[1] - event.clientY);
+            panFrom = [event.clientX, event.clientY];
+        }
         var at = place(event);
         _jfet_web_pointer_move(at[0], at[1]);
     }
@@ -104,6 +110,7 @@ Module.jfetPage = (function () {
         if (event.pointerId !== pressedPointer)
             return;
         pressedPointer = null;
+        panFrom = null;
         var at = place(event);
         _jfet_web_button_up(at[0], at[1]);
     }
@@ -111,6 +118,7 @@ Module.jfetPage = (function () {
         if (event.pointerId !== pressedPointer)
             return;
         pressedPointer = null;
+        panFrom = null;
         _jfet_web_pointer_lost();
     }
 
@@ -128,6 +136,8 @@ Module.jfetPage = (function () {
         var dialog = document.getElementById('jfet-error');
         dialog.addEventListener('close', showNextError);
         _jfet_web_expose();
+        // For whoever measures how soon the panel shows.
+        performance.mark('jfet-first-frame');
     }
 
     // The error report: a modal dialog, which keeps input away from the panel while it shows. Reports that
