@@ -10,6 +10,8 @@ namespace {
 
 // The page's side, in page.js.
 EM_JS(int, jfet_page_wake_at, (double at), { return Module.jfetPage.wakeAt(at) ? 1 : 0; });
+EM_JS(void, jfet_page_open, (int panelWidth, int panelHeight),
+      { Module.jfetPage.open(panelWidth, panelHeight); });
 EM_JS(void, jfet_page_present, (const void* pixels, int x, int y, int width, int height),
       { Module.jfetPage.present(pixels, x, y, width, height); });
 EM_JS(void, jfet_page_show_error, (const char* title, const char* message),
@@ -27,6 +29,25 @@ components::Millis WebHost::Now() {
 
 bool WebHost::WakeAt(components::Millis at) {
     return jfet_page_wake_at(at == components::kNoWakeUp ? -1.0 : static_cast<double>(at)) != 0;
+}
+
+void WebHost::OpenWindow(components::HostWindow& window) {
+    m_window = &window;
+    // The page sizes the canvas for its screen (through jfet_web_set_screen), then the frame is shown.
+    jfet_page_open(window.PanelSize().width, window.PanelSize().height);
+    ShowWholePanel();
+}
+
+void WebHost::CloseWindow(components::HostWindow& window) {
+    if (m_window == &window)
+        m_window = nullptr;
+}
+
+void WebHost::ShowWholePanel() {
+    if (m_window != nullptr) {
+        const components::Rect whole = m_window->Frame().rect();
+        Present(std::span(&whole, 1));
+    }
 }
 
 void WebHost::Present(std::span<const components::Rect> areas) {

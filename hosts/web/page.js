@@ -10,8 +10,8 @@ Module.jfetPage = (function () {
     var panelWidth = 0, panelHeight = 0, factor = 1;
     var wakeTimer = null, wakeTime = 0;
     var pressedPointer = null;
-    var panFrom = null;  // a touch that holds no arrow pans the page, since the canvas takes touches itself
     var pendingErrors = [];
+    var shownOnce = false;
 
     function now() { return performance.now(); }
 
@@ -47,6 +47,11 @@ Module.jfetPage = (function () {
     function present(pointer, x, y, width, height) {
         if (!context)
             return;
+        if (!shownOnce) {
+            shownOnce = true;
+            // For whoever measures how soon the panel shows.
+            performance.mark('jfet-first-frame');
+        }
         var pixels = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, pointer, width * height * 4), width, height);
         if (factor === 1) {
             context.putImageData(pixels, x, y);
@@ -76,7 +81,7 @@ Module.jfetPage = (function () {
         // A zoom or a move to another screen changes the ratio: fit again then.
         matchMedia('(resolution: ' + ratio + 'dppx)').addEventListener('change', function refit() {
             fitScreen();
-            _jfet_web_expose();
+            _jfet_web_show_whole_panel();
         }, { once: true });
     }
 
@@ -94,15 +99,10 @@ Module.jfetPage = (function () {
         canvas.setPointerCapture(event.pointerId);
         var at = place(event);
         _jfet_web_button_down(at[0], at[1]);
-        panFrom = event.pointerType === 'touch' && !_jfet_web_holds_pointer() ? [event.clientX, event.clientY] : null;
     }
     function onPointerMove(event) {
         if (event.pointerId !== pressedPointer)
             return;
-        if (panFrom !== null) {
-            window.scrollBy(panFrom[0] - event.clientX, panFrom[1] - event.clientY);
-            panFrom = [event.clientX, event.clientY];
-        }
         var at = place(event);
         _jfet_web_pointer_move(at[0], at[1]);
     }
@@ -110,7 +110,6 @@ Module.jfetPage = (function () {
         if (event.pointerId !== pressedPointer)
             return;
         pressedPointer = null;
-        panFrom = null;
         var at = place(event);
         _jfet_web_button_up(at[0], at[1]);
     }
@@ -118,7 +117,6 @@ Module.jfetPage = (function () {
         if (event.pointerId !== pressedPointer)
             return;
         pressedPointer = null;
-        panFrom = null;
         _jfet_web_pointer_lost();
     }
 
@@ -135,9 +133,6 @@ Module.jfetPage = (function () {
         canvas.addEventListener('contextmenu', function (event) { event.preventDefault(); });
         var dialog = document.getElementById('jfet-error');
         dialog.addEventListener('close', showNextError);
-        _jfet_web_expose();
-        // For whoever measures how soon the panel shows.
-        performance.mark('jfet-first-frame');
     }
 
     // The error report: a modal dialog, which keeps input away from the panel while it shows. Reports that

@@ -27,7 +27,8 @@ async function launchChromium() {
         args.push('--no-sandbox');
     const browser = await puppeteer.launch({ executablePath: findChromium(), headless: true, args,
         defaultViewport: null, userDataDir: profile });
-    browser.on('disconnected', () => fs.rmSync(profile, { recursive: true, force: true }));
+    // Chromium may still be writing its profile as it goes; removal tries again for a moment.
+    browser.on('disconnected', () => fs.rmSync(profile, { recursive: true, force: true, maxRetries: 20, retryDelay: 100 }));
     return browser;
 }
 
