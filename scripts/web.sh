@@ -45,7 +45,9 @@ site="$build/site"
 echo "Site: $(ls "$site" | tr '\n' ' '); jfet.js gzipped: $(gzip -9c "$site/jfet.js" | wc -c) bytes"
 
 if $testing; then
-    ctest --test-dir "$build" --output-on-failure -j 6
+    # Both kinds of test run, whatever the first gives; the script fails if either failed.
+    failed=0
+    ctest --test-dir "$build" --output-on-failure -j 6 || failed=1
     # The reference renders come from the native snapshot tool.
     native="$build/native"
     cmake -S "$root" -B "$native" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DJFET_BUILD_TESTS=OFF \
@@ -55,6 +57,12 @@ if $testing; then
     mkdir -p "$harness"
     cp "$root"/tests/web/package.json "$root"/tests/web/package-lock.json "$root"/tests/web/*.js "$harness/"
     (cd "$harness" && npm ci --no-audit --no-fund --loglevel=error)
-    node "$harness/end_to_end.js" "$site" "$native/tools/snapshot/jfet_snapshot" "$build/end-to-end-failures"
+    node "$harness/end_to_end.js" "$site" "$native/tools/snapshot/jfet_snapshot" "$build/end-to-end-failures" ||
+        failed=1
+    if [ "$failed" -ne 0 ]; then
+        echo "Some tests failed"
+        echo "$site"
+        exit 1
+    fi
 fi
 echo "$site"

@@ -133,6 +133,12 @@ Module.jfetPage = (function () {
         canvas.addEventListener('contextmenu', function (event) { event.preventDefault(); });
         var dialog = document.getElementById('jfet-error');
         dialog.addEventListener('close', showNextError);
+        // As a desktop's modal box, the dialog keeps the keyboard on OK while it shows: a click beside it
+        // (on its backdrop, which is the dialog's own) or on the box takes the focus nowhere else.
+        document.addEventListener('mousedown', function (event) {
+            if (dialog.open && event.target !== document.getElementById('jfet-error-ok'))
+                event.preventDefault();
+        }, true);
     }
 
     // The error report: a modal dialog, which keeps input away from the panel while it shows. Reports that
@@ -148,11 +154,15 @@ Module.jfetPage = (function () {
         document.getElementById('jfet-error-ok').focus();
     }
     function showError(title, message) {
-        // The program has let go of any held arrow already; the page forgets the press as well.
+        // The dialog takes the pointer: the press ends here, and its release will not reach the canvas. The
+        // program hears of it once this call has returned (never from inside its own report).
         var held = pressedPointer;
         pressedPointer = null;
-        if (held !== null && canvas.hasPointerCapture(held))
-            canvas.releasePointerCapture(held);
+        if (held !== null) {
+            if (canvas.hasPointerCapture(held))
+                canvas.releasePointerCapture(held);
+            queueMicrotask(function () { _jfet_web_pointer_lost(); });
+        }
         pendingErrors.push({ title: title, message: message });
         showNextError();
     }

@@ -27,8 +27,12 @@ async function launchChromium() {
         args.push('--no-sandbox');
     const browser = await puppeteer.launch({ executablePath: findChromium(), headless: true, args,
         defaultViewport: null, userDataDir: profile });
-    // Chromium may still be writing its profile as it goes; removal tries again for a moment.
-    browser.on('disconnected', () => fs.rmSync(profile, { recursive: true, force: true, maxRetries: 20, retryDelay: 100 }));
+    // Chromium may still be writing its profile as it goes: removal tries again a little later.
+    const remove = (triesLeft) => fs.rm(profile, { recursive: true, force: true }, (error) => {
+        if (error && triesLeft > 0)
+            setTimeout(() => remove(triesLeft - 1), 500);
+    });
+    browser.on('disconnected', () => remove(10));
     return browser;
 }
 

@@ -27,7 +27,7 @@ async function expectShows(panel, steps, label, expectedTicks = 0) {
     if (shot.width !== panelWidth * panel.ratio || shot.height !== panelHeight * panel.ratio)
         throw new Error(`${label}: the canvas shows ${shot.width} x ${shot.height} device pixels`);
     const interval = native.interval(steps);
-    const counts = [0];
+    const counts = [interval === null ? 0 : expectedTicks];
     if (interval !== null)
         for (let distance = 1; distance <= expectedTicks + 40; ++distance)
             counts.push(expectedTicks + distance, expectedTicks - distance);
@@ -111,8 +111,9 @@ function cases(url, ratio) {
                 const shown = await panel.dialog();
                 expect(shown.open && shown.title === 'JFET' && shown.message === 'Not enough timers available' &&
                     shown.focused === 'jfet-error-ok', `the dialog shows ${JSON.stringify(shown)}`);
-                await panel.click('ds+'); // blocked: the dialog is modal
-                expect((await panel.dialog()).open, 'a click closed the dialog');
+                await panel.click('ds+'); // blocked: the dialog is modal, and keeps the focus on OK
+                const after = await panel.dialog();
+                expect(after.open && after.focused === 'jfet-error-ok', `a click on the panel left ${JSON.stringify(after)}`);
                 await panel.page.keyboard.press(key);
                 expect(!(await panel.dialog()).open, `${key} left the dialog open`);
             }
