@@ -26,6 +26,10 @@ async function expectShows(panel, steps, label, expectedTicks = 0) {
     const shot = await panel.shot();
     if (shot.width !== panelWidth * panel.ratio || shot.height !== panelHeight * panel.ratio)
         throw new Error(`${label}: the canvas shows ${shot.width} x ${shot.height} device pixels`);
+    // Chromium would blow up a smaller backing store just as sharply: the store itself must be in device pixels.
+    const store = await panel.page.$eval('#jfet-panel', (canvas) => [canvas.width, canvas.height]);
+    if (store[0] !== panelWidth * panel.ratio || store[1] !== panelHeight * panel.ratio)
+        throw new Error(`${label}: the canvas's backing store is ${store[0]} x ${store[1]}`);
     const interval = native.interval(steps);
     const counts = [interval === null ? 0 : expectedTicks];
     if (interval !== null)
@@ -160,6 +164,15 @@ async function main() {
         for (const ratio of [1, 2])
             for (const c of cases(server.url, ratio))
                 await run(c.name, c.run);
+        await run('a move to a denser screen sizes the canvas anew', async (b) => {
+            const panel = await PanelPage.open(b, server.url, { ratio: 1 });
+            await panel.click('gs+');
+            await panel.page.setViewport({ width: 600, height: 700, deviceScaleFactor: 2 });
+            panel.ratio = 2;
+            await sleep(300);
+            await expectShows(panel, ['gs+'], 'after the move to ratio 2');
+            return panel;
+        });
         await run('from file://', async (b) => {
             const panel = await PanelPage.open(b, 'file://' + path.resolve(site, 'index.html'));
             await panel.click('gs+');
