@@ -5,23 +5,23 @@
 #include "WindowFixture.h"
 
 #include "src/TransistorState.h"
+#include "tests/support/PortableRandom.h"
 
 #include <gtest/gtest.h>
 
-#include <random>
 #include <sstream>
 #include <string>
 
 namespace unit_test {
 namespace {
 
+using testing_support::PortableRandom;
+
 class RandomRun : public WindowTest {
   protected:
     // One random event; returns what it did, for the failure output.
-    std::string RandomEvent(std::mt19937& random) {
-        std::uniform_int_distribution<int> kind(0, 9);
-        std::uniform_int_distribution<int> wait(1, 250);
-        switch (kind(random)) {
+    std::string RandomEvent(PortableRandom& random) {
+        switch (random.between(0, 9)) {
         case 0:
         case 1:
             GateUp();
@@ -39,18 +39,18 @@ class RandomRun : public WindowTest {
             return "drain down";
         case 7: {
             // Hold an arrow for a while: a press, the auto-repeat, the release.
-            TUpDown& upDown = random() % 2 ? *form->UpDown1 : *form->UpDown2;
-            const bool upper = random() % 2;
+            TUpDown& upDown = random.oneIn(2) ? *form->UpDown1 : *form->UpDown2;
+            const bool upper = random.oneIn(2);
             const int x = upDown.Left() + upDown.Width() / 2;
             const int y = upDown.Top() + (upper ? 3 : upDown.Height() - 3);
-            const int ms = 100 + wait(random) * 4;
+            const int ms = 100 + random.between(1, 250) * 4;
             form->MouseDown(x, y);
             host->Advance(ms);
             form->MouseUp(x, y);
             return "hold " + upDown.Name() + (upper ? " up" : " down") + " for " + std::to_string(ms) + " ms";
         }
         default: {
-            const int ms = wait(random);
+            const int ms = random.between(1, 250);
             host->Advance(ms);
             return "wait " + std::to_string(ms) + " ms";
         }
@@ -86,7 +86,7 @@ class RandomRun : public WindowTest {
 };
 
 TEST_F(RandomRun, InvariantsHoldAfterEveryEvent) {
-    std::mt19937 random(20240607);
+    PortableRandom random(20240607);
     // ChannelOpen holds its start value 0 until the first click recomputes it; from then on both flags
     // follow the voltages.
     DrainUp();
