@@ -4,6 +4,7 @@
 #include "WindowData.h"
 #include "WindowFixture.h"
 
+#include "components/HostWindow.h"
 #include "src/Program.h"
 #include "src/TransistorState.h"
 
@@ -89,19 +90,30 @@ TEST_F(StartState, FieldsReferToTheNamedComponents) {
     EXPECT_EQ(form->FindComponent("Shape6"), nullptr);
 }
 
-// The window is titled "JFET", opens with its client area at the designed place showing the whole panel, and
-// shows the form's white beyond the panel.
-TEST_F(StartState, TheWindowOpensTitledAtItsDesignedPlace) {
+// The window is titled "JFET", its frame is the whole panel, and beyond the panel it shows the form's white.
+TEST_F(StartState, TheWindowIsTitledAndShowsWhiteBeyondThePanel) {
     components::HostWindow& window = program->Window();
     EXPECT_EQ(window.Title(), "JFET");
-    const components::FrameMargins frame{4, 30, 4, 4};
-    EXPECT_EQ(window.OpeningClientArea({0, 0, 1920, 1080}, frame), (Rect{234 + 4, 66 + 30, 497, 609}));
     EXPECT_EQ(window.BeyondColor(), kWhite);
-    EXPECT_TRUE(form->AutoScroll);
     EXPECT_EQ(form->ClientPanel(), form->Panel1);
     EXPECT_EQ(form->Panel1->BoundsRect(), kPanel);
     EXPECT_EQ(Frame().width(), 497);
     EXPECT_EQ(Frame().height(), 609);
+}
+
+// The window scrolls where it is smaller than the panel, and opens where it was designed to, client area and
+// all, on a screen that holds it.
+TEST_F(StartState, TheWindowScrollsWhenSmallerThanThePanelAndOpensAtItsDesignedPlace) {
+    components::HostWindow& window = *host->Window();
+    const components::ScrollGeometry small = window.LayoutScrolling({300, 300}, {17, 17});
+    EXPECT_TRUE(small.horizontal);
+    EXPECT_TRUE(small.vertical);
+    EXPECT_EQ(small.maxX, 497 - 283);
+    EXPECT_EQ(small.maxY, 609 - 283);
+    const components::ScrollGeometry whole = window.LayoutScrolling({497, 609}, {17, 17});
+    EXPECT_FALSE(whole.horizontal || whole.vertical);
+    // The designed outer window is 506 x 643 at (234, 66): borders of 4 or 5 pixels and a 30-pixel title bar.
+    EXPECT_EQ(window.OpeningClientArea({0, 0, 1280, 1024}, {4, 30, 5, 4}), (Rect{238, 96, 497, 609}));
 }
 
 // Until the first click no timer runs: the window waits without a wake-up, and however long it waits, nothing
