@@ -1,0 +1,32 @@
+// The tests run with assertions compiled in, whatever the build type: a programmer error stops the program
+// with its message instead of passing unseen.
+#include "Sheet.h"
+
+#include "drawing/Raster.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace raster_test {
+namespace {
+
+constexpr TPoint kFarAway{1 << 29, 3}; // beyond the coordinate limit of lines and polygons
+
+TEST(AssertionDeathTest, ALineBeyondTheCoordinateLimitIsAProgrammerError) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    Sheet sheet({0, 0, 4, 4});
+    EXPECT_DEATH(drawing::raster::line(sheet.surface(), {0, 0}, kFarAway, 1, kInk),
+                 "beyond the coordinate limit");
+}
+
+TEST(AssertionDeathTest, APolygonBeyondTheCoordinateLimitIsAProgrammerError) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    Sheet sheet({0, 0, 4, 4});
+    const std::vector<TPoint> points{{0, 0}, kFarAway, {0, 3}};
+    EXPECT_DEATH(drawing::raster::polygon(sheet.surface(), points, kFill, kInk, 1),
+                 "beyond the coordinate limit");
+}
+
+} // namespace
+} // namespace raster_test
