@@ -51,8 +51,8 @@ TEST_F(BrokenRun, AnAreaPaintedButNeverPresentedIsFound) {
 }
 
 TEST_F(BrokenRun, AnArrowLeftPressedIsFound) {
-    const components::TUpDown& drain = *run.Form().UpDown2;
-    run.Form().MouseDown(drain.Left() + 8, drain.Top() + 3); // past the seam, which would hold the pointer
+    // Straight to the up-down, past the form, whose capture would hold the pointer.
+    run.Form().UpDown2->MouseDown(8, 3);
     EXPECT_THAT(BrokenInvariant(run), HasSubstr("an arrow stays pressed"));
 }
 

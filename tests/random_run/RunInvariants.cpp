@@ -83,7 +83,7 @@ void CheckSeam(Check& check, RunWindow& run) {
     if (!run.Window().HoldsPointer())
         check.that(form.UpDown1->PressedArrow() == components::TUpDown::Arrow::None &&
                        form.UpDown2->PressedArrow() == components::TUpDown::Arrow::None,
-                   "an arrow stays pressed after the pointer was let go");
+                   "an arrow stays pressed while nothing holds the pointer");
     check.that(form.Marked().isEmpty(), "an area was left unpainted")
         .that(run.ShowPresented(), "an area was presented outside the panel")
         .that(unit_test::SameFrame(run.Window().Frame(), run.Screen()),
