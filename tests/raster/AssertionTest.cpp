@@ -11,6 +11,8 @@
 namespace raster_test {
 namespace {
 
+#if GTEST_HAS_DEATH_TEST
+
 constexpr TPoint kFarAway{1 << 29, 3}; // beyond the coordinate limit of lines and polygons
 
 TEST(AssertionDeathTest, ALineBeyondTheCoordinateLimitIsAProgrammerError) {
@@ -27,6 +29,15 @@ TEST(AssertionDeathTest, APolygonBeyondTheCoordinateLimitIsAProgrammerError) {
     EXPECT_DEATH(drawing::raster::polygon(sheet.surface(), points, kFill, kInk, 1),
                  "beyond the coordinate limit");
 }
+
+#else
+
+// A platform without processes to die in (WebAssembly) cannot run a death test; the native builds run them.
+TEST(AssertionDeathTest, NeedsAPlatformWithDeathTests) {
+    GTEST_SKIP() << "death tests are not available on this platform";
+}
+
+#endif
 
 } // namespace
 } // namespace raster_test
