@@ -37,13 +37,18 @@ components::FrameMargins MarginsFor(UINT dpi) {
     return {-frame.left, -frame.top, frame.right, frame.bottom};
 }
 
-components::Rect AvailableArea() {
-    // The designed place is on the primary monitor, whose top-left is the desktop's origin.
-    MONITORINFO monitor{};
-    monitor.cbSize = sizeof(monitor);
-    GetMonitorInfoW(MonitorFromPoint({0, 0}, MONITOR_DEFAULTTOPRIMARY), &monitor);
-    const RECT& work = monitor.rcWork;
+// The area for windows of a monitor.
+components::Rect WorkArea(HMONITOR monitor) {
+    MONITORINFO info{};
+    info.cbSize = sizeof(info);
+    GetMonitorInfoW(monitor, &info);
+    const RECT& work = info.rcWork;
     return {work.left, work.top, work.right - work.left, work.bottom - work.top};
+}
+
+// The room a client area has on a monitor, the window's frame taken off.
+components::Size ClientRoom(const components::Rect& work, const components::FrameMargins& margins) {
+    return {work.width - margins.left - margins.right, work.height - margins.top - margins.bottom};
 }
 
 } // namespace
@@ -69,10 +74,13 @@ void MainWindow::Open() {
     SetWindowLongPtrW(m_handle, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     SetWindowLongPtrW(m_handle, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&MainWindow::Procedure));
 
+    // The designed place is on the primary monitor, whose top-left is the desktop's origin.
+    const components::Rect work = WorkArea(MonitorFromPoint({0, 0}, MONITOR_DEFAULTTOPRIMARY));
     m_dpi = GetDpiForWindow(m_handle);
-    m_window.SetScreen(m_dpi / double(USER_DEFAULT_SCREEN_DPI), 1.0); // per-monitor aware: units are pixels
     const components::FrameMargins margins = MarginsFor(m_dpi);
-    const components::Rect client = m_window.OpeningClientArea(AvailableArea(), margins);
+    // Per-monitor aware: the window's units are device pixels.
+    m_window.SetScreen(m_dpi / double(USER_DEFAULT_SCREEN_DPI), 1.0, ClientRoom(work, margins));
+    const components::Rect client = m_window.OpeningClientArea(work, margins);
     SetWindowPos(m_handle, nullptr, client.x - margins.left, client.y - margins.top,
                  client.width + margins.left + margins.right, client.height + margins.top + margins.bottom,
                  SWP_NOZORDER | SWP_NOACTIVATE);
@@ -163,7 +171,8 @@ LRESULT MainWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
 
 void MainWindow::adaptToDpi(UINT dpi) {
     m_dpi = dpi;
-    m_window.SetScreen(dpi / double(USER_DEFAULT_SCREEN_DPI), 1.0);
+    const components::Rect work = WorkArea(MonitorFromWindow(m_handle, MONITOR_DEFAULTTONEAREST));
+    m_window.SetScreen(dpi / double(USER_DEFAULT_SCREEN_DPI), 1.0, ClientRoom(work, MarginsFor(dpi)));
     InvalidateRect(m_handle, nullptr, FALSE);
 }
 
