@@ -4,8 +4,8 @@
 # real X input, and compares screenshots of the client area with the same states rendered headless by the
 # (native) snapshot tool: every pixel outside the channel, and the electrons in the channel where the headless
 # host puts them after some number of ticks. Then measures the pace of the electrons at the fastest setting,
-# shows the form's white beyond the panel in a large window and the scroll bars of a small one, and
-# closes it.
+# shows the form's white beyond the panel in a large window and the scroll bars of a small one, closes it,
+# and starts it again on a screen of twice the density.
 set -euo pipefail
 exe="$1"
 snapshot="$2"
@@ -17,8 +17,11 @@ done
 
 work="$(mktemp -d)"
 pids=()
+# The screen's density, as Wine reads it when its session starts.
+set_dpi() { "$wine_runner" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f > /dev/null; }
 cleanup() {
     "$wine_runner" --end-session
+    set_dpi 96
     for pid in "${pids[@]}"; do kill "$pid" 2> /dev/null || true; done
     rm -rf "$work"
 }
@@ -30,7 +33,7 @@ fail() {
 }
 
 exec 3> "$work/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp > /dev/null 2>&1 &
+Xvfb -displayfd 3 -screen 0 1600x1400x24 -nolisten tcp > /dev/null 2>&1 &
 pids+=($!)
 for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(head -n1 "$work/display")"
@@ -38,14 +41,28 @@ openbox > /dev/null 2>&1 &
 pids+=($!)
 sleep 0.5
 
-# Wine's own processes, the desktop among them, start afresh on this display.
-"$wine_runner" --end-session
-"$wine_runner" "$exe" < /dev/null > "$work/jfet.log" 2>&1 &
-jfet_pid=$!
-pids+=($jfet_pid)
-window="$(timeout 30 xdotool search --sync --onlyvisible --name "^JFET$" | head -n1 || true)"
-[ -n "$window" ] || fail "no window titled JFET"
-sleep 1
+# Starts the program at a density: Wine's own processes, the desktop among them, start afresh on this display.
+start_program() {
+    "$wine_runner" --end-session
+    set_dpi "$1"
+    "$wine_runner" --end-session
+    "$wine_runner" "$exe" < /dev/null > "$work/jfet.log" 2>&1 &
+    jfet_pid=$!
+    pids+=($jfet_pid)
+    window="$(timeout 30 xdotool search --sync --onlyvisible --name "^JFET$" | head -n1 || true)"
+    [ -n "$window" ] || fail "no window titled JFET"
+    sleep 1
+}
+# Closing the window ends the program with status 0.
+close_program() {
+    xdotool windowactivate --sync "$window" key --clearmodifiers alt+F4
+    for _ in $(seq 100); do kill -0 "$jfet_pid" 2> /dev/null || break; sleep 0.1; done
+    kill -0 "$jfet_pid" 2> /dev/null && fail "the program did not end when its window was closed"
+    status=0
+    wait "$jfet_pid" || status=$?
+    [ "$status" -eq 0 ] || { cat "$work/jfet.log"; fail "exit status $status"; }
+}
+start_program 96
 
 # The client area opens at the panel's size.
 eval "$(xdotool getwindowgeometry --shell "$window")"
@@ -226,10 +243,24 @@ shoot scrolled
 echo "scroll bars: $bar px"
 
 # 7. Closing the window ends the program with status 0.
-xdotool windowactivate --sync "$window" key --clearmodifiers alt+F4
-for _ in $(seq 100); do kill -0 "$jfet_pid" 2> /dev/null || break; sleep 0.1; done
-kill -0 "$jfet_pid" 2> /dev/null && fail "the program did not end when its window was closed"
-status=0
-wait "$jfet_pid" || status=$?
-[ "$status" -eq 0 ] || { cat "$work/jfet.log"; fail "exit status $status"; }
-echo "PASS: start, limits, each arrow, a held arrow to the limit, the pace ($((pace / 100)).$((pace % 100)) columns/s), scroll bars and closing in the Windows window"
+close_program
+
+# 8. On a screen of 192 dots per inch every panel pixel is a sharp 2 x 2 square: the window opens at twice the
+# panel's size and shows the start state doubled, and a click on the U_DS up arrow, at twice its place, works.
+start_program 192
+eval "$(xdotool getwindowgeometry --shell "$window")"
+[ "$WIDTH" = 994 ] && [ "$HEIGHT" = 1218 ] || fail "at 192 dpi the client area opened at ${WIDTH} x ${HEIGHT}"
+shoot double-start
+convert "$work/start-expected.png" -scale 200% "$work/double-start-expected.png"
+[ "$(compare -metric AE "$work/double-start.png" "$work/double-start-expected.png" null: 2>&1 || true)" = "0" ] ||
+    fail "at 192 dpi the window is not the start state doubled"
+click 560 426
+shoot double-one
+expect one ds+
+convert "$work/one-expected.png" -fill black -draw "rectangle 184,43 419,164" -scale 200% "$work/b.png"
+convert "$work/double-one.png" -fill black -draw "rectangle 368,86 839,329" "$work/a.png"
+[ "$(compare -metric AE "$work/a.png" "$work/b.png" null: 2>&1 || true)" = "0" ] ||
+    fail "at 192 dpi a click on the U_DS up arrow does not show U_DS = 1 V"
+close_program
+
+echo "PASS: start, limits, each arrow, a held arrow to the limit, the pace ($((pace / 100)).$((pace % 100)) columns/s), white beyond the panel, scroll bars, closing, and the panel doubled at 192 dpi in the Windows window"
