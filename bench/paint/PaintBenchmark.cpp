@@ -1,11 +1,11 @@
 // What painting costs: one animation tick in the busiest state, one electron moved, the whole panel.
 // Besides time, each benchmark reports the pixels written per paint, the pixels of the marked areas and the
 // heap allocations per iteration.
-#include "components/Application.h"
 #include "hosts/headless/HeadlessHost.h"
 #include "hosts/headless/SimulatedMouse.h"
 #include "measure/AllocationCounter.h"
 #include "src/JFET.h"
+#include "src/Program.h"
 
 #include <benchmark/benchmark.h>
 
@@ -14,13 +14,13 @@ namespace {
 // The window started headless, at a chosen bias.
 struct Window {
     headless::HeadlessHost host;
-    components::TApplication application{host};
+    std::unique_ptr<jfet::Program> program;
     jfet::TForm1* form = nullptr;
 
     Window(int gateVolts, int drainVolts) {
         jfet::Ugs = jfet::Uds = jfet::Pinched = jfet::ChannelOpen = 0;
-        application.CreateForm(form);
-        host.RunMessageLoop(*form);
+        program = jfet::Program::Start(host);
+        form = jfet::Form1;
         for (int i = 0; i < drainVolts; ++i)
             click(*form->UpDown2);
         for (int i = 0; i < gateVolts; ++i)
