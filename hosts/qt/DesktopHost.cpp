@@ -27,6 +27,13 @@ const AccessibleControl kAccessibleControls[] = {
 
 } // namespace
 
+void IdentifyApplication() {
+    // Qt names a hidden helper window after the application; a name apart from the window's title keeps a
+    // search for the title to the one window the learner sees.
+    QCoreApplication::setApplicationName("jfet-animation");
+    QGuiApplication::setDesktopFileName(about::kApplicationId);
+}
+
 DesktopHost::DesktopHost(int fixedFactor) : m_fixedFactor(fixedFactor) {
     SetFixedFactor(fixedFactor);
 }

@@ -7,6 +7,10 @@
 
 namespace qthost {
 
+// Names the application for the desktop, once the QApplication exists: the desktop file name is the
+// application id, so the window is matched to its menu entry and icon.
+void IdentifyApplication();
+
 // The Qt host as the desktop program runs it: the panel at a whole factor the learner chose, refused when the
 // window would not fit the screen, and the panel's controls told to assistive technology.
 class DesktopHost : public QtHost {

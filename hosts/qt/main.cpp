@@ -5,8 +5,6 @@
 #include "DesktopProgram.h"
 #include "DisplayCheck.h"
 
-#include "desktop/About.h"
-
 #include <QApplication>
 
 int main(int argc, char** argv) {
@@ -16,10 +14,7 @@ int main(int argc, char** argv) {
     qthost::DisplayCheck displayCheck;
     QApplication application(argc, argv);
     displayCheck.release();
-    // Qt names a hidden helper window after the application; a name apart from the window's title keeps a
-    // search for the title to the one window the learner sees.
-    QApplication::setApplicationName("jfet-animation");
-    QGuiApplication::setDesktopFileName(about::kApplicationId);
+    qthost::IdentifyApplication();
     qthost::DesktopHost host(commandLine.scale);
     return qthost::RunUntilClosed(host);
 }
