@@ -42,17 +42,17 @@ class ControlAccessible : public QAccessibleInterface, public QAccessibleValueIn
         : m_panel(panel), m_control(control), m_about(about), m_window(window), m_lastValue(valueText()) {}
 
     // A change of value or text since the last call: tells assistive technology.
-    void announceChange() {
+    void announceChange(PanelAccessibility::Announcer announce) {
         const QString value = valueText();
         if (value == m_lastValue)
             return;
         m_lastValue = value;
         if (m_about.kind == AccessibleControl::Kind::SpinButton) {
             QAccessibleValueChangeEvent event(this, currentValue());
-            QAccessible::updateAccessibility(&event);
+            announce(&event);
         } else {
             QAccessibleEvent event(this, QAccessible::NameChanged);
-            QAccessible::updateAccessibility(&event);
+            announce(&event);
         }
     }
 
@@ -206,7 +206,7 @@ PanelAccessibility::~PanelAccessibility() {
 
 void PanelAccessibility::announceChanges() {
     for (ControlAccessible* control : m_controls)
-        control->announceChange();
+        control->announceChange(m_announce);
 }
 
 } // namespace qthost

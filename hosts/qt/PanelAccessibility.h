@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAccessible>
 #include <QString>
 
 #include <span>
@@ -43,11 +44,17 @@ class PanelAccessibility {
 
     void announceChanges();
 
+    // Where the announcements go: Qt's accessibility, which hands them to assistive technology while one
+    // listens and drops them otherwise. Tests listen here.
+    using Announcer = void (*)(QAccessibleEvent* event);
+    void announceThrough(Announcer announce) { m_announce = announce; }
+
     [[nodiscard]] QWidget& clientArea() const { return m_clientArea; }
     [[nodiscard]] const std::vector<ControlAccessible*>& controls() const { return m_controls; }
 
   private:
     QWidget& m_clientArea;
+    Announcer m_announce = &QAccessible::updateAccessibility;
     // Registered with Qt's accessibility cache, which owns them; deleted through it.
     std::vector<ControlAccessible*> m_controls;
 };
