@@ -16,6 +16,8 @@
 
 #include <QAccessible>
 #include <QAccessibleValueInterface>
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QScrollBar>
 #include <QTest>
@@ -213,8 +215,14 @@ TEST_F(Accessibility, TheWindowShowsThePanelAsPaintedAndTheDesktopKnowsItsEntry)
                             .intersected({0, 0, int(window().viewport()->width() / units),
                                           int(window().viewport()->height() / units)});
     EXPECT_EQ(firstDifference(jfet::Form1->Frame(), shot, scale().factor, shown), "");
+    // The window names the desktop entry that is installed, and the entry's icon by the same name.
     qthost::IdentifyApplication();
-    EXPECT_EQ(QGuiApplication::desktopFileName() + ".desktop", QString(JFET_DESKTOP_ENTRY_NAME));
+    QFile entry(JFET_DESKTOP_ENTRY);
+    ASSERT_TRUE(entry.open(QIODevice::ReadOnly | QIODevice::Text)) << JFET_DESKTOP_ENTRY;
+    EXPECT_EQ(QGuiApplication::desktopFileName() + ".desktop", QFileInfo(entry).fileName());
+    EXPECT_TRUE(QString::fromUtf8(entry.readAll())
+                    .split('\n')
+                    .contains("Icon=" + QGuiApplication::desktopFileName()));
 }
 
 } // namespace
