@@ -1,15 +1,12 @@
 #include "PanelAccessibility.h"
 
+#include "ControlAccessible.h"
+
 #include "components/Control.h"
 #include "components/Form.h"
-#include "components/HostWindow.h"
-#include "components/Label.h"
-#include "components/UpDown.h"
 
-#include <QAccessibleValueInterface>
 #include <QAccessibleWidget>
 #include <QWidget>
-#include <QWindow>
 
 #include <algorithm>
 #include <cassert>
@@ -27,109 +24,6 @@ PanelAccessibility* panelOf(QObject* clientArea) {
             return panel;
     return nullptr;
 }
-
-QString volts(int value) {
-    return QString::number(value) + " V";
-}
-
-} // namespace
-
-// One control, a child of the client area without a widget of its own.
-class ControlAccessible : public QAccessibleInterface, public QAccessibleValueInterface {
-  public:
-    ControlAccessible(PanelAccessibility& panel, const components::TControl& control,
-                      const AccessibleControl& about, const components::HostWindow& window)
-        : m_panel(panel), m_control(control), m_about(about), m_window(window), m_lastValue(valueText()) {}
-
-    // A change of value or text since the last call: tells assistive technology.
-    void announceChange(PanelAccessibility::Announcer announce) {
-        const QString value = valueText();
-        if (value == m_lastValue)
-            return;
-        m_lastValue = value;
-        if (m_about.kind == AccessibleControl::Kind::SpinButton) {
-            QAccessibleValueChangeEvent event(this, currentValue());
-            announce(&event);
-        } else {
-            QAccessibleEvent event(this, QAccessible::NameChanged);
-            announce(&event);
-        }
-    }
-
-    // QAccessibleInterface
-    [[nodiscard]] bool isValid() const override { return true; }
-    [[nodiscard]] QObject* object() const override { return nullptr; }
-    [[nodiscard]] QWindow* window() const override { return m_panel.clientArea().window()->windowHandle(); }
-    [[nodiscard]] QAccessibleInterface* focusChild() const override { return nullptr; }
-    [[nodiscard]] QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    [[nodiscard]] QAccessibleInterface* parent() const override {
-        return QAccessible::queryAccessibleInterface(&m_panel.clientArea());
-    }
-    [[nodiscard]] QAccessibleInterface* child(int) const override { return nullptr; }
-    [[nodiscard]] int childCount() const override { return 0; }
-    [[nodiscard]] int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    [[nodiscard]] QString text(QAccessible::Text t) const override {
-        switch (t) {
-        case QAccessible::Name:
-            return isSpinButton() ? QString::fromUtf8(m_about.name) : valueText();
-        case QAccessible::Value:
-            return isSpinButton() ? valueText() : QString();
-        case QAccessible::Description:
-            return QString::fromUtf8(m_about.description);
-        default:
-            return {};
-        }
-    }
-    void setText(QAccessible::Text, const QString&) override {}
-    // Where the control is drawn, in screen coordinates: its panel rectangle in the client area (scrolling
-    // and scale applied), from the client area's place on the screen.
-    [[nodiscard]] QRect rect() const override {
-        const components::Rect client = m_window.ClientRectCovering(m_control.BoundsRect());
-        const QPoint origin = m_panel.clientArea().mapToGlobal(QPoint(0, 0));
-        return {origin.x() + client.x, origin.y() + client.y, client.width, client.height};
-    }
-    [[nodiscard]] QAccessible::Role role() const override {
-        return isSpinButton() ? QAccessible::SpinBox : QAccessible::StaticText;
-    }
-    [[nodiscard]] QAccessible::State state() const override {
-        QAccessible::State state;
-        state.invisible = !m_control.Visible();
-        // The learner sets a voltage with the arrows on screen; assistive technology reads it.
-        state.readOnly = true;
-        return state;
-    }
-    void* interface_cast(QAccessible::InterfaceType type) override {
-        if (type == QAccessible::ValueInterface && isSpinButton())
-            return static_cast<QAccessibleValueInterface*>(this);
-        return nullptr;
-    }
-
-    // QAccessibleValueInterface, in volts
-    [[nodiscard]] QVariant currentValue() const override { return upDown().Position(); }
-    void setCurrentValue(const QVariant&) override {}
-    [[nodiscard]] QVariant maximumValue() const override { return upDown().Max; }
-    [[nodiscard]] QVariant minimumValue() const override { return upDown().Min; }
-    [[nodiscard]] QVariant minimumStepSize() const override { return upDown().Increment; }
-
-  private:
-    [[nodiscard]] bool isSpinButton() const { return m_about.kind == AccessibleControl::Kind::SpinButton; }
-    [[nodiscard]] const components::TUpDown& upDown() const {
-        return static_cast<const components::TUpDown&>(m_control);
-    }
-    [[nodiscard]] QString valueText() const {
-        if (isSpinButton())
-            return volts(upDown().Position());
-        return QString::fromStdString(static_cast<const components::TLabel&>(m_control).Caption());
-    }
-
-    PanelAccessibility& m_panel;
-    const components::TControl& m_control;
-    const AccessibleControl& m_about;
-    const components::HostWindow& m_window;
-    QString m_lastValue;
-};
-
-namespace {
 
 // The client area: a widget as Qt sees it, whose children are the panel's controls.
 class ClientAreaAccessible : public QAccessibleWidget {

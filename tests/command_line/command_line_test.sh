@@ -6,6 +6,8 @@ set -uo pipefail
 jfet="$1"
 version="$2"
 failures=0
+# Under the sanitizers: the session bus library that Qt's X11 plugin loads keeps an allocation to the end.
+export LSAN_OPTIONS="suppressions=$(cd "$(dirname "${BASH_SOURCE[0]}")/../real_window" && pwd)/lsan.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 work="$(mktemp -d)"
 xvfb_pid=""
 cleanup() {
