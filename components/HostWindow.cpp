@@ -7,16 +7,28 @@
 
 namespace components {
 
-void HostWindow::SetScreen(double density, double devicePixelsPerUnit) {
+void HostWindow::SetScreen(double density, double devicePixelsPerUnit, Size available) {
     m_density = density;
+    m_available = available;
     m_scale = PixelScale::ForDensity(density, devicePixelsPerUnit);
     if (m_fixedFactor > 0)
         m_scale.factor = m_fixedFactor;
+    else if (available.width > 0 && available.height > 0)
+        m_scale.factor = std::max(1, LargestFactorFitting(available, m_scale.factor));
 }
 
 void HostWindow::SetFixedFactor(int factor) {
     m_fixedFactor = std::max(0, factor);
-    SetScreen(m_density, m_scale.devicePixelsPerUnit);
+    SetScreen(m_density, m_scale.devicePixelsPerUnit, m_available);
+}
+
+int HostWindow::LargestFactorFitting(Size available, int atMost) const {
+    for (int factor = atMost; factor >= 1; --factor) {
+        const Size units = PixelScale{factor, m_scale.devicePixelsPerUnit}.unitsSize(PanelSize());
+        if (units.width <= available.width && units.height <= available.height)
+            return factor;
+    }
+    return 0;
 }
 
 Size HostWindow::PanelSize() const {

@@ -4,6 +4,7 @@
 #include "WindowData.h"
 #include "WindowFixture.h"
 
+#include "components/HostWindow.h"
 #include "src/Program.h"
 #include "src/TransistorState.h"
 
@@ -97,7 +98,6 @@ TEST_F(StartState, WindowPanelAndTimerSettings) {
     EXPECT_EQ(form->Font.Height, -11);
     EXPECT_FALSE(form->Font.Bold);
     EXPECT_EQ(form->PixelsPerInch, 96);
-    EXPECT_TRUE(form->AutoScroll);
     EXPECT_EQ(form->Position, components::TPosition::poDesigned);
     EXPECT_EQ(form->ClientPanel(), form->Panel1);
     EXPECT_EQ(form->Panel1->BoundsRect(), kPanel);
@@ -109,6 +109,21 @@ TEST_F(StartState, WindowPanelAndTimerSettings) {
     EXPECT_EQ(form->Timer1->Interval(), 100);
     EXPECT_FALSE(form->Timer1->IsTicking());
     EXPECT_EQ(host->RunningTimers(), 0u);
+}
+
+// The window scrolls where it is smaller than the panel, and opens where it was designed to, client area and
+// all, on a screen that holds it.
+TEST_F(StartState, TheWindowScrollsWhenSmallerThanThePanelAndOpensAtItsDesignedPlace) {
+    components::HostWindow& window = *host->Window();
+    const components::ScrollGeometry small = window.LayoutScrolling({300, 300}, {17, 17});
+    EXPECT_TRUE(small.horizontal);
+    EXPECT_TRUE(small.vertical);
+    EXPECT_EQ(small.maxX, 497 - 283);
+    EXPECT_EQ(small.maxY, 609 - 283);
+    const components::ScrollGeometry whole = window.LayoutScrolling({497, 609}, {17, 17});
+    EXPECT_FALSE(whole.horizontal || whole.vertical);
+    // The designed outer window is 506 x 643 at (234, 66): borders of 4 or 5 pixels and a 30-pixel title bar.
+    EXPECT_EQ(window.OpeningClientArea({0, 0, 1280, 1024}, {4, 30, 5, 4}), (Rect{238, 96, 497, 609}));
 }
 
 TEST_F(StartState, UpDownSettings) {
