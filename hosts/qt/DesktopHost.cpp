@@ -1,7 +1,6 @@
 #include "DesktopHost.h"
 
 #include "FormWindow.h"
-#include "ScaleFit.h"
 
 #include "desktop/About.h"
 #include "src/JFET.h"
@@ -11,6 +10,7 @@
 #include <QMetaObject>
 #include <QScreen>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace qthost {
@@ -45,8 +45,11 @@ bool DesktopHost::acceptFactor(components::HostWindow& window) {
     if (m_fixedFactor <= 1 || screen == nullptr)
         return true;
     const QSize available = screen->availableGeometry().size();
-    const int largest = LargestFittingFactor(window, m_fixedFactor, {available.width(), available.height()},
-                                             screen->devicePixelRatio());
+    const double ratio = screen->devicePixelRatio();
+    window.SetScreen(ratio, ratio, {available.width(), available.height()});
+    // On a screen too small for the panel even at 1, the window scrolls: 1 is always allowed.
+    const int largest =
+        std::max(1, window.LargestFactorFitting({available.width(), available.height()}, m_fixedFactor));
     if (largest == m_fixedFactor)
         return true;
     std::fprintf(stderr,
