@@ -1,5 +1,9 @@
 # The Debian package: `cpack -G DEB` in the build folder packs what `cmake --install` installs, under /usr,
 # with the shared libraries' packages as its dependencies.
+
+# Installing and packing take what the build made (build first, as the README says), so a package made in a
+# tree built only in part does not first build every test and benchmark one file at a time.
+set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
 set(CPACK_PACKAGE_NAME ${PROJECT_NAME})
 set(CPACK_PACKAGE_VENDOR "The JFET animation authors")
 set(CPACK_PACKAGE_CONTACT "The JFET animation authors")
