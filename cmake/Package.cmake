@@ -1,5 +1,8 @@
 # The Debian package: `cpack -G DEB` in the build folder packs what `cmake --install` installs, under /usr,
-# with the shared libraries' packages as its dependencies.
+# with the shared libraries' packages as its dependencies. The browser's build is no package.
+if(EMSCRIPTEN)
+    return()
+endif()
 
 # Installing and packing take what the build made (build first, as the README says), so a package made in a
 # tree built only in part does not first build every test and benchmark one file at a time.

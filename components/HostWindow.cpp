@@ -86,33 +86,28 @@ TPoint HostWindow::panelPointAt(double x, double y) const {
     return m_scale.panelPointAt(x + m_scrollX, y + m_scrollY);
 }
 
+// The press is the form's to keep: the control the button went down on holds it until the button comes up,
+// the pointer is lost, or an error report lets go of it. A press on no control holds nothing.
+bool HostWindow::HoldsPointer() const {
+    return m_form.HasMouseCapture();
+}
+
 void HostWindow::ButtonDown(double x, double y) {
-    if (m_buttonDown)
-        return;
-    m_buttonDown = true;
     const TPoint at = panelPointAt(x, y);
     m_form.MouseDown(at.X, at.Y);
 }
 
 void HostWindow::PointerMove(double x, double y) {
-    if (!m_buttonDown)
-        return;
     const TPoint at = panelPointAt(x, y);
     m_form.MouseMove(at.X, at.Y);
 }
 
 void HostWindow::ButtonUp(double x, double y) {
-    if (!m_buttonDown)
-        return;
-    m_buttonDown = false;
     const TPoint at = panelPointAt(x, y);
     m_form.MouseUp(at.X, at.Y);
 }
 
 void HostWindow::PointerLost() {
-    if (!m_buttonDown)
-        return;
-    m_buttonDown = false;
     m_form.MouseCaptureLost();
 }
 
@@ -127,7 +122,6 @@ void HostWindow::Expose() {
 
 void HostWindow::Close() {
     PointerLost();
-    m_form.MouseCaptureLost();
     m_host.Quit(0);
 }
 

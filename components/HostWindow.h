@@ -69,8 +69,8 @@ class HostWindow {
     // The host lost the pointer while the button was down (another window took it, a touch was cancelled,
     // the window was hidden): the button counts as let go somewhere the controls do not see.
     void PointerLost();
-    // While true, the host keeps the pointer captured.
-    [[nodiscard]] bool HoldsPointer() const { return m_buttonDown; }
+    // While true, the host keeps the pointer captured: a control holds the button that went down on it.
+    [[nodiscard]] bool HoldsPointer() const;
 
     // The wake-up asked for with Host::WakeAt has come.
     void Wake();
@@ -103,7 +103,6 @@ class HostWindow {
     int m_fixedFactor = 0;
     int m_scrollX = 0;
     int m_scrollY = 0;
-    bool m_buttonDown = false;
 };
 
 } // namespace components

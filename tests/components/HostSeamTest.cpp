@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace components_test {
@@ -156,6 +158,22 @@ TEST_F(HostWindowTest, InputIsMappedThroughTheScaleAndTheScrollPosition) {
     EXPECT_EQ(arrows->Position(), 1);
     EXPECT_EQ(window().ClientRectCovering({40, 8, 2, 2}), (Rect{50, 16, 4, 4}));
     EXPECT_EQ(window().PanelRectCovering({50, 16, 4, 4}), (Rect{40, 8, 2, 2}));
+}
+
+// An error report lets go of a held arrow; the host need not tell the layer, and the next press steps.
+TEST_F(HostWindowTest, APressCutShortByAnErrorReportLeavesTheNextPressWorking) {
+    TUpDown* arrows = form->AddUpDown({40, 8, 12, 24}, 10);
+    arrows->OnClick = [&](components::TObject*, components::TUDBtnType) {
+        if (arrows->Position() == 1)
+            throw std::runtime_error("a handler failed");
+    };
+    window().ButtonDown(45, 10);
+    EXPECT_EQ(host.errors, (std::vector<std::string>{"a handler failed"}));
+    EXPECT_FALSE(window().HoldsPointer()) << "the report let go of the arrow";
+    window().ButtonDown(45, 10);
+    EXPECT_EQ(arrows->Position(), 2);
+    EXPECT_TRUE(window().HoldsPointer());
+    window().ButtonUp(45, 10);
 }
 
 TEST_F(HostWindowTest, APointerLostLetsGoOfTheArrowAndACloseEndsTheProgram) {
