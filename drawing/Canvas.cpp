@@ -87,9 +87,7 @@ void TCanvas::Draw(int x, int y, const Bitmap& bitmap) {
     if (!m_surface)
         return;
     TPoint at = toDevice(x, y);
-    Rect rows = Rect{at.X, at.Y, bitmap.width(), bitmap.height()}.intersected(m_surface->clipBounds());
-    for (int row = rows.y; row < rows.bottom(); ++row)
-        m_surface->copySpan(row, at.X, bitmap.scanline(row - at.Y), bitmap.width());
+    m_surface->copyRect({at.X, at.Y, bitmap.width(), bitmap.height()}, bitmap.data(), bitmap.width());
 }
 
 void TCanvas::TextOut(int x, int y, std::string_view text) {
@@ -110,6 +108,8 @@ void TCanvas::TextOut(int x, int y, std::string_view text) {
                     continue;
                 std::uint32_t& pixel = target.scanline(py)[px];
                 pixel = blend(pixel, Font.Color, coverage);
+                if (coverage < 255)
+                    m_surface->noteBlending();
             }
         }
         pen.X += glyph->advance;

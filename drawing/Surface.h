@@ -5,6 +5,7 @@
 #include "Color.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 
 namespace drawing {
@@ -34,22 +35,31 @@ class Surface {
     }
     void setPixel(int x, int y, TColor color) { fillSpan(y, x, x + 1, color); }
 
-    // Copies `count` pixels from `source` to row y from column x on, as far as they lie in the clip.
-    void copySpan(int y, int x, const std::uint32_t* source, int count) {
-        if (y < m_clip.bounds().y || y >= m_clip.bounds().bottom() || count <= 0)
-            return;
-        std::uint32_t* row = m_target.scanline(y);
+    // Copies the block `area` from `source`, which holds area.width pixels a row `stride` words apart
+    // (source[0] for area's top-left pixel), as far as it lies in the clip: rectangle by rectangle of the
+    // clip, each a run of whole rows.
+    void copyRect(const Rect& area, const std::uint32_t* source, int stride) {
+        forEachClippedRow(area, [&](std::uint32_t* row, int y, int from, int to) {
+            const std::uint32_t* line = source + std::ptrdiff_t(y - area.y) * stride + (from - area.x);
+            std::copy(line, line + (to - from), row + from);
+            return to - from;
+        });
+    }
+
+    // Runs write(row, y, from, to) for each row piece of `area` inside each clip rectangle (columns from ..
+    // to - 1 of row y; `row` is the target's row y); write returns how many pixels it set.
+    template <class Write>
+    void forEachClippedRow(const Rect& area, Write write) {
         for (const Rect& rect : m_clip.rects()) {
-            if (y < rect.y || y >= rect.bottom())
-                continue;
-            int from = std::max(x, rect.x);
-            int to = std::min(x + count, rect.right());
-            if (to <= from)
-                continue;
-            std::copy(source + (from - x), source + (to - x), row + from);
-            m_pixelsWritten += std::uint64_t(to - from);
+            const Rect part = rect.intersected(area);
+            for (int y = part.y; y < part.bottom(); ++y)
+                m_pixelsWritten += std::uint64_t(write(m_target.scanline(y), y, part.x, part.right()));
         }
     }
+
+    // A drawing that mixed its ink with what was there (text) says so: its pixels depend on what lay beneath.
+    void noteBlending() { m_blended = true; }
+    [[nodiscard]] bool blended() const { return m_blended; }
 
     [[nodiscard]] const Rect& clipBounds() const { return m_clip.bounds(); }
     [[nodiscard]] const ClipRegion& clip() const { return m_clip; }
@@ -61,6 +71,7 @@ class Surface {
     Bitmap& m_target;
     const ClipRegion& m_clip;
     std::uint64_t m_pixelsWritten = 0;
+    bool m_blended = false;
 };
 
 } // namespace drawing

@@ -65,6 +65,7 @@ void TForm1::CreateComponentsFromLayout() {
         box->SetBounds(entry.bounds);
         box->Font = Font;
         box->Color = Panel1->Color;
+        box->KeepDrawing = entry.keepDrawing;
         box->OnPaint = [this, handler = entry.onPaint](TObject* sender) { (this->*handler)(sender); };
     }
     for (const layout::LabelLayout& entry : layout::Labels()) {
