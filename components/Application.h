@@ -2,7 +2,9 @@
 
 #include "Form.h"
 #include "Host.h"
+#include "HostWindow.h"
 #include "Object.h"
+#include "TimerQueue.h"
 
 #include <memory>
 #include <string>
@@ -10,11 +12,11 @@
 
 namespace components {
 
-// The program: it makes the windows, runs the message loop until the main window closes, and shows the
-// standard error report for an error that escapes a handler.
+// The program: it makes the windows, keeps the timers on the host's clock, hands the main window to the host
+// and shows the standard error report for an error that escapes a handler.
 class TApplication : public TComponent {
   public:
-    explicit TApplication(Host& host) : m_host(host) {}
+    explicit TApplication(Host& host) : m_host(host), m_timers(host) {}
     ~TApplication() override;
 
     void Initialize() {}
@@ -31,18 +33,25 @@ class TApplication : public TComponent {
         reference->DoCreate();
     }
 
-    // Shows the main window and handles events until it is closed. Returns the exit status.
-    int Run();
+    // Paints the main window whole and hands it to the host, which shows it. Returns at once: from here the
+    // host's event loop runs the program until the window is closed.
+    void Run();
 
+    // The standard error report, titled as the main window.
     void ShowException(const std::string& message);
 
     [[nodiscard]] Host& GetHost() const { return m_host; }
+    [[nodiscard]] TimerQueue& Timers() { return m_timers; }
     [[nodiscard]] TForm* MainForm() const { return m_mainForm; }
+    // The main window as the host shows it, once Run has handed it over.
+    [[nodiscard]] HostWindow* MainWindow() const { return m_mainWindow.get(); }
 
   private:
     Host& m_host;
+    TimerQueue m_timers;
     std::vector<std::unique_ptr<TForm>> m_forms;
     TForm* m_mainForm = nullptr;
+    std::unique_ptr<HostWindow> m_mainWindow;
 };
 
 } // namespace components

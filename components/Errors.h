@@ -1,15 +1,8 @@
 #pragma once
 
-#include <stdexcept>
-
 namespace components {
 
-// The platform has run out of something it needs, such as system timers.
-class EOutOfResources : public std::runtime_error {
-  public:
-    using std::runtime_error::runtime_error;
-};
-
+// The platform's message when the system has no timer left for the program.
 inline constexpr const char* kNotEnoughTimers = "Not enough timers available";
 
 } // namespace components

@@ -36,17 +36,26 @@ void TForm::DoCreate() {
     });
 }
 
+TimerQueue& TForm::Timers() const {
+    return m_application.Timers();
+}
+
+void TForm::DeferReport(const std::string& message) {
+    if (!m_deferredReport)
+        m_deferredReport = message;
+    if (m_eventDepth == 0)
+        reportDeferred();
+}
+
 // The report is modal on most desktops: a held arrow lets go first, so it does not go on repeating, and
 // reporting, behind it.
-void TForm::ReportFailure(std::exception_ptr failure) {
+void TForm::reportDeferred() {
+    if (!m_deferredReport)
+        return;
+    const std::string message = std::move(*m_deferredReport);
+    m_deferredReport.reset();
     MouseCaptureLost();
-    try {
-        std::rethrow_exception(failure);
-    } catch (const std::exception& error) {
-        m_application.ShowException(error.what());
-    } catch (...) {
-        m_application.ShowException("An unknown error occurred");
-    }
+    m_application.ShowException(message);
 }
 
 void TForm::ensureFrame() {
@@ -72,18 +81,19 @@ void TForm::paintMarkedOnce() {
     for (const Rect& rect : m_marked.region().rects())
         m_painting.add(rect);
     m_marked.clear();
-    std::exception_ptr failure;
+    std::optional<std::string> failure;
     try {
         m_lastPaintWrites = m_panel->PaintArea(m_painting, m_frame);
+    } catch (const std::exception& error) {
+        failure = error.what();
     } catch (...) {
-        failure = std::current_exception();
+        failure = kUnknownError;
     }
     m_inPaint = false;
-    for (const Rect& rect : m_painting.rects())
-        GetHost().Present(rect);
+    GetHost().Present(m_painting.rects());
     // Reported once the paint is over, so whatever the report changes is painted too.
     if (failure)
-        ReportFailure(failure);
+        DeferReport(*failure);
 }
 
 void TForm::InvalidateAll() {

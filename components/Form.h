@@ -11,6 +11,7 @@
 
 #include <exception>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,6 +19,7 @@
 namespace components {
 
 class TApplication;
+class TimerQueue;
 class TWinControl;
 
 enum class TFormBorderStyle { bsSizeable };
@@ -43,6 +45,7 @@ class TForm : public TComponent {
     TNotifyEvent OnCreate;
 
     [[nodiscard]] Host& GetHost() const;
+    [[nodiscard]] TimerQueue& Timers() const;
 
     // Creates a component owned by the window, named `name`.
     template <class T, class... Args>
@@ -58,17 +61,27 @@ class TForm : public TComponent {
     [[nodiscard]] TPanel* ClientPanel() const { return m_panel; }
     [[nodiscard]] TComponent* FindComponent(std::string_view name) const;
 
-    // Runs one event: an exception that escapes it goes to the standard error report, and the areas it
-    // marked are painted when it returns.
+    // Runs one event: an error that escapes it goes to the standard error report, then the areas it marked
+    // are painted.
     template <class F>
     void RunEvent(F&& event) {
+        ++m_eventDepth;
         try {
             event();
+        } catch (const std::exception& error) {
+            DeferReport(error.what());
         } catch (...) {
-            ReportFailure(std::current_exception());
+            DeferReport(kUnknownError);
         }
+        --m_eventDepth;
+        if (m_eventDepth == 0)
+            reportDeferred();
         PaintMarkedAreas();
     }
+    // A failure of the platform's (no timer to be had) that the running event does not stop for: it is shown
+    // in the standard error report once the event is over, so the handler's work is all on screen first; at
+    // once when no event runs. Of one event's failures, the first is reported.
+    void DeferReport(const std::string& message);
     // Runs OnCreate as the last step of the window's creation.
     void DoCreate();
 
@@ -90,8 +103,9 @@ class TForm : public TComponent {
     void MouseCaptureLost();
 
   private:
-    // Shows the error in the standard error report.
-    void ReportFailure(std::exception_ptr failure);
+    static constexpr const char* kUnknownError = "An unknown error occurred";
+    // Shows the deferred error, if any, in the standard error report.
+    void reportDeferred();
     void paintMarkedOnce();
 
     static constexpr int kMaxPaintPasses = 3;
@@ -106,6 +120,8 @@ class TForm : public TComponent {
     TWinControl* m_mouseCapture = nullptr;
     std::uint64_t m_lastPaintWrites = 0;
     bool m_inPaint = false;
+    int m_eventDepth = 0;
+    std::optional<std::string> m_deferredReport;
 };
 
 } // namespace components

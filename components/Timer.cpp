@@ -2,12 +2,14 @@
 
 #include "Errors.h"
 #include "Form.h"
+#include "TimerQueue.h"
+
+#include <utility>
 
 namespace components {
 
 TTimer::~TTimer() {
-    if (IsTicking())
-        m_owner.GetHost().StopSystemTimer(m_systemTimer);
+    m_owner.Timers().Stop(m_running);
 }
 
 void TTimer::SetEnabled(bool enabled) {
@@ -25,21 +27,18 @@ void TTimer::SetInterval(int interval) {
 }
 
 void TTimer::restart() {
-    if (IsTicking()) {
-        m_owner.GetHost().StopSystemTimer(m_systemTimer);
-        m_systemTimer = kNoSystemTimer;
-    }
+    m_owner.Timers().Stop(std::exchange(m_running, kNoTimer));
     if (!m_enabled || m_interval <= 0 || !OnTimer)
         return;
-    m_systemTimer = m_owner.GetHost().StartSystemTimer(m_interval, *this);
+    m_running = m_owner.Timers().Start(m_interval, *this);
     if (!IsTicking()) {
         // A timer that cannot tick must not read as switched on.
         m_enabled = false;
-        throw EOutOfResources(kNotEnoughTimers);
+        m_owner.DeferReport(kNotEnoughTimers);
     }
 }
 
-void TTimer::SystemTimerTick() {
+void TTimer::TimerTick() {
     m_owner.RunEvent([this] {
         if (m_enabled && OnTimer)
             OnTimer(this);

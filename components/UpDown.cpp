@@ -4,6 +4,7 @@
 #include "drawing/Raster.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace components {
 
@@ -94,18 +95,15 @@ void TUpDown::step(Arrow arrow) {
 void TUpDown::startRepeat(int delayMs, bool first) {
     stopRepeat();
     // Without a timer the arrow still steps once per press; it only does not repeat.
-    m_repeatTimer = m_owner.GetHost().StartSystemTimer(delayMs, *this);
+    m_repeatTimer = m_owner.Timers().Start(delayMs, *this);
     m_firstRepeat = first;
 }
 
 void TUpDown::stopRepeat() {
-    if (m_repeatTimer == kNoSystemTimer)
-        return;
-    m_owner.GetHost().StopSystemTimer(m_repeatTimer);
-    m_repeatTimer = kNoSystemTimer;
+    m_owner.Timers().Stop(std::exchange(m_repeatTimer, kNoTimer));
 }
 
-void TUpDown::SystemTimerTick() {
+void TUpDown::TimerTick() {
     m_owner.RunEvent([this] {
         if (m_pressed == Arrow::None)
             return;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Host.h"
 #include "Object.h"
+#include "TimerQueue.h"
 #include "WinControl.h"
 
 #include <cstdint>
@@ -13,7 +13,7 @@ class TForm;
 // A vertical pair of arrows over the range Min .. Max in steps of Increment, without wrapping: the upper
 // arrow raises the position, the lower one lowers it. Each press, and each auto-repeat step while an arrow
 // is held, that changes the position runs OnClick; at a limit the position stays and OnClick does not run.
-class TUpDown : public TWinControl, private SystemTimerClient {
+class TUpDown : public TWinControl, private TimerClient {
   public:
     // Auto-repeat while an arrow is held: a first pause, then steady steps.
     static constexpr int kRepeatDelayMs = 500;
@@ -51,7 +51,7 @@ class TUpDown : public TWinControl, private SystemTimerClient {
     // Repeats after delayMs; the first repeat of a press switches to the steady interval.
     void startRepeat(int delayMs, bool first);
     void stopRepeat();
-    void SystemTimerTick() override;
+    void TimerTick() override;
     void paintArrowButton(TCanvas& canvas, const Rect& button, Arrow arrow) const;
     [[nodiscard]] Rect buttonRect(Arrow arrow) const;
 
@@ -59,7 +59,7 @@ class TUpDown : public TWinControl, private SystemTimerClient {
     std::int16_t m_position = 0;
     Arrow m_pressed = Arrow::None; // the arrow the mouse went down on
     bool m_pointerOnPressed = false;
-    SystemTimerId m_repeatTimer = kNoSystemTimer;
+    TimerId m_repeatTimer = kNoTimer;
     bool m_firstRepeat = false;
 };
 

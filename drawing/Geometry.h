@@ -14,6 +14,14 @@ struct TPoint {
     friend constexpr bool operator==(const TPoint&, const TPoint&) = default;
 };
 
+// A size in whole pixels (or a host's window units).
+struct Size {
+    int width = 0;
+    int height = 0;
+
+    friend constexpr bool operator==(const Size&, const Size&) = default;
+};
+
 // A rectangle of whole pixels. Edge rule: it covers columns x .. x + width - 1 and rows y .. y + height - 1,
 // so a rectangle of width or height 0 covers nothing.
 struct Rect {
@@ -75,6 +83,9 @@ struct Rect {
 
 inline std::ostream& operator<<(std::ostream& out, const TPoint& p) {
     return out << '(' << p.X << ", " << p.Y << ')';
+}
+inline std::ostream& operator<<(std::ostream& out, const Size& s) {
+    return out << s.width << " x " << s.height;
 }
 inline std::ostream& operator<<(std::ostream& out, const Rect& r) {
     return out << "Rect{" << r.x << ", " << r.y << ", " << r.width << " x " << r.height << '}';

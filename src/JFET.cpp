@@ -1,6 +1,5 @@
 #include "src/JFET.h"
 
-#include "components/Errors.h"
 #include "src/FormLayout.h"
 #include "src/Formulas.h"
 
@@ -77,39 +76,27 @@ void TForm1::UpDown2Click(TObject*, TUDBtnType) {
 }
 
 // The steps both click handlers share once the new voltage is stored and shown. A timer that cannot be had
-// is reported only after the whole window shows the new state, so the learner never sees the new readout
-// over the old layers, marker and needle; the electrons then stand still.
+// does not stop the click: the layer reports it once the click is over, so the learner never sees the new
+// readout over the old layers, marker and needle; the electrons then stand still.
 void TForm1::FollowNewBias(bool gateVoltageChanged) {
     Pinched = Ugs + Uds > 4 ? 1 : 0;
     ChannelOpen = Ugs < 4 ? 1 : 0;
-    const std::exception_ptr timerFailure = PaceTimer();
+    PaceTimer();
     LayEndBlocks();
     if (gateVoltageChanged)
         ApplyElectronVisibility();
     PaintBox1->Repaint();
     PaintBox2->Repaint();
     PaintBox3->Repaint();
-    if (timerFailure)
-        std::rethrow_exception(timerFailure);
 }
 
 // At U_GS = 4 V the layers close the channel, and at U_DS = 0 nothing drives the electrons: they stand
 // still. Otherwise the interval grows linearly as the drain current falls, from 20 ms at the highest plateau
-// (row 37) to 99 ms at zero current (row 265). Returns the error of a timer that could not be had.
-std::exception_ptr TForm1::PaceTimer() {
-    std::exception_ptr failure;
-    try {
-        Timer1->SetEnabled(!(Ugs == 4 || Uds == 0));
-    } catch (const components::EOutOfResources&) {
-        failure = std::current_exception();
-    }
-    try {
-        // The interval is stored in every case, also when the timer is off.
-        Timer1->SetInterval(TimerInterval(Characteristic[Ugs][Uds].Y));
-    } catch (const components::EOutOfResources&) {
-        failure = std::current_exception();
-    }
-    return failure;
+// (row 37) to 99 ms at zero current (row 265).
+void TForm1::PaceTimer() {
+    Timer1->SetEnabled(!(Ugs == 4 || Uds == 0));
+    // The interval is stored in every case, also when the timer is off.
+    Timer1->SetInterval(TimerInterval(Characteristic[Ugs][Uds].Y));
 }
 
 // The depletion layers' end blocks: the source-end blocks grow 8 px wide and 4 px deep per volt of U_GS; the

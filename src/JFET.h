@@ -13,7 +13,6 @@
 
 #include <array>
 #include <cstdint>
-#include <exception>
 
 namespace jfet {
 
@@ -104,7 +103,7 @@ class TForm1 : public components::TForm {
   private:
     void CreateComponentsFromLayout();
     void FollowNewBias(bool gateVoltageChanged);
-    std::exception_ptr PaceTimer();
+    void PaceTimer();
     void LayEndBlocks();
     void ApplyElectronVisibility();
 };

@@ -1,11 +1,11 @@
 // What painting costs: one animation tick in the busiest state, hot and after a sleep of one tick interval,
 // one electron moved, the whole panel. Besides time, each benchmark reports per paint the pixels written, the
 // pixels of the marked areas, the presents and the rectangles handed to the host, and the heap allocations.
-#include "components/Application.h"
 #include "hosts/headless/HeadlessHost.h"
 #include "hosts/headless/SimulatedMouse.h"
 #include "measure/AllocationCounter.h"
 #include "src/JFET.h"
+#include "src/Program.h"
 
 #include <benchmark/benchmark.h>
 
@@ -23,13 +23,13 @@ constexpr auto kFastestTickInterval = std::chrono::milliseconds(20);
 // The window started headless, at a chosen bias.
 struct Window {
     headless::HeadlessHost host;
-    components::TApplication application{host};
+    std::unique_ptr<jfet::Program> program;
     jfet::TForm1* form = nullptr;
 
     Window(int gateVolts, int drainVolts) {
         jfet::Ugs = jfet::Uds = jfet::Pinched = jfet::ChannelOpen = 0;
-        application.CreateForm(form);
-        host.RunMessageLoop(*form);
+        program = jfet::Program::Start(host);
+        form = jfet::Form1;
         for (int i = 0; i < drainVolts; ++i)
             click(*form->UpDown2);
         for (int i = 0; i < gateVolts; ++i)
@@ -84,13 +84,14 @@ void measurePaints(benchmark::State& state, Window& window, Change change,
             state.ResumeTiming();
         }
         window.host.presented.clear(); // the fake host's record is not the program's allocation
+        const int presentsBefore = window.host.presents;
         const testing_support::AllocationCounter counter;
         change(form);
         counts.marked += markedPixels(form.Marked());
         form.PaintMarkedAreas();
         counts.allocations += counter.count();
         counts.written += form.LastPaintPixelWrites();
-        counts.presents += static_cast<long long>(window.host.presented.size());
+        counts.presents += window.host.presents - presentsBefore;
         counts.rectangles += static_cast<long long>(window.host.presented.size());
     }
     counts.report(state);

@@ -1,46 +1,62 @@
 #include "hosts/headless/HeadlessHost.h"
 
-#include "components/Form.h"
+#include "components/TimerQueue.h"
+
+#include <algorithm>
 
 namespace headless {
 
-components::SystemTimerId HeadlessHost::StartSystemTimer(int intervalMs,
-                                                         components::SystemTimerClient& client) {
+bool HeadlessHost::WakeAt(components::Millis at) {
     if (refuseTimers)
-        return components::kNoSystemTimer;
-    ++timersStarted;
-    components::SystemTimerId id = m_nextId++;
-    m_timers[id] = {intervalMs, m_now + intervalMs, &client};
-    return id;
+        return false;
+    m_wakeAt = at;
+    return true;
 }
 
-void HeadlessHost::StopSystemTimer(components::SystemTimerId id) {
-    m_timers.erase(id);
+void HeadlessHost::OpenWindow(components::HostWindow& window) {
+    ++windowsOpened;
+    m_window = &window;
+    window.SetScreen(density, density);
 }
 
-int HeadlessHost::RunMessageLoop(components::TForm& mainForm) {
-    ++loopsRun;
-    mainForm.InvalidateAll();
-    mainForm.PaintMarkedAreas();
-    return 0;
+void HeadlessHost::CloseWindow(components::HostWindow& window) {
+    if (m_window == &window)
+        m_window = nullptr;
 }
 
-void HeadlessHost::Advance(std::int64_t ms) {
-    const std::int64_t end = m_now + ms;
-    for (;;) {
-        // The earliest due timer; ties go to the one started first.
-        auto next = m_timers.end();
-        for (auto it = m_timers.begin(); it != m_timers.end(); ++it)
-            if (it->second.dueAt <= end && (next == m_timers.end() || it->second.dueAt < next->second.dueAt))
-                next = it;
-        if (next == m_timers.end())
-            break;
-        m_now = next->second.dueAt;
-        next->second.dueAt += next->second.intervalMs;
-        // The tick may stop or start timers, this one included.
-        next->second.client->SystemTimerTick();
+void HeadlessHost::Present(std::span<const components::Rect> areas) {
+    ++presents;
+    presented.insert(presented.end(), areas.begin(), areas.end());
+}
+
+void HeadlessHost::ShowError(const std::string& title, const std::string& message) {
+    errorTitles.push_back(title);
+    errors.push_back(message);
+}
+
+std::size_t HeadlessHost::RunningTimers() const {
+    return m_window ? m_window->Timers().Count() : 0;
+}
+
+void HeadlessHost::wakeIfDue() {
+    if (!m_window || m_wakeAt > m_now)
+        return;
+    m_wakeAt = components::kNoWakeUp; // a wake-up comes once; the window asks for the next
+    m_window->Wake();
+}
+
+void HeadlessHost::Advance(components::Millis ms) {
+    const components::Millis end = m_now + ms;
+    while (m_window && m_wakeAt <= end) {
+        m_now = std::max(m_now, m_wakeAt);
+        wakeIfDue();
     }
     m_now = end;
+}
+
+void HeadlessHost::Stall(components::Millis ms) {
+    m_now += ms;
+    wakeIfDue();
 }
 
 } // namespace headless

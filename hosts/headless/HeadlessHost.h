@@ -1,46 +1,52 @@
 #pragma once
 
 #include "components/Host.h"
+#include "components/HostWindow.h"
 
-#include <cstdint>
-#include <map>
+#include <cstddef>
 #include <string>
 #include <vector>
 
 namespace headless {
 
-// A host without a window, for tests and for rendering the window headless: a simulated clock drives the
-// timers, and the areas presented and the errors reported are recorded.
+// The reference host, without a window: a simulated clock that moves only when told, its one wake-up
+// delivered as the clock passes it, and a record of what was presented and reported. Used by the tests, the
+// benchmarks and the tools that render the window headless.
 class HeadlessHost : public components::Host {
   public:
-    struct Timer {
-        int intervalMs;
-        std::int64_t dueAt;
-        components::SystemTimerClient* client;
-    };
+    components::Millis Now() override { return m_now; }
+    bool WakeAt(components::Millis at) override;
+    void OpenWindow(components::HostWindow& window) override;
+    void CloseWindow(components::HostWindow& window) override;
+    void Present(std::span<const components::Rect> areas) override;
+    void ShowError(const std::string& title, const std::string& message) override;
+    void Quit(int status) override { quitStatus = status; }
 
-    components::SystemTimerId StartSystemTimer(int intervalMs,
-                                               components::SystemTimerClient& client) override;
-    void StopSystemTimer(components::SystemTimerId id) override;
-    void Present(const components::Rect& area) override { presented.push_back(area); }
-    void ShowError(const std::string& message) override { errors.push_back(message); }
-    int RunMessageLoop(components::TForm& mainForm) override;
+    // Moves the clock on by `ms`, waking the window at every wake-up that falls due on the way.
+    void Advance(components::Millis ms);
+    // Moves the clock on by `ms` as a stalled process sees it: nothing runs until the end, when the wake-up
+    // that fell due on the way comes.
+    void Stall(components::Millis ms);
+    [[nodiscard]] components::Millis WakeUpAt() const { return m_wakeAt; }
+    // The timers the program keeps running now.
+    [[nodiscard]] std::size_t RunningTimers() const;
+    [[nodiscard]] components::HostWindow* Window() const { return m_window; }
 
-    // Moves the clock on, delivering every tick that falls due on the way, in time order.
-    void Advance(std::int64_t ms);
-    [[nodiscard]] std::int64_t Now() const { return m_now; }
-    [[nodiscard]] std::size_t RunningTimers() const { return m_timers.size(); }
-
-    bool refuseTimers = false; // StartSystemTimer fails, as when the system has no timer left
-    std::vector<components::Rect> presented;
-    std::vector<std::string> errors;
-    int timersStarted = 0;
-    int loopsRun = 0;
+    bool refuseTimers = false;               // WakeAt fails, as when the system has no timer left
+    double density = 1.0;                    // the screen the window opens on
+    std::vector<components::Rect> presented; // every area presented, in order
+    int presents = 0;                        // calls of Present
+    std::vector<std::string> errors;         // every report's message, in order
+    std::vector<std::string> errorTitles;
+    int windowsOpened = 0;
+    int quitStatus = -1; // -1 until Quit
 
   private:
-    std::int64_t m_now = 0;
-    components::SystemTimerId m_nextId = 1;
-    std::map<components::SystemTimerId, Timer> m_timers;
+    void wakeIfDue();
+
+    components::Millis m_now = 0;
+    components::Millis m_wakeAt = components::kNoWakeUp;
+    components::HostWindow* m_window = nullptr;
 };
 
 } // namespace headless

@@ -1,43 +1,183 @@
 #include "FormWindow.h"
 
-#include "PanelView.h"
+#include "components/HostWindow.h"
 
-#include "components/Form.h"
-
+#include <QCloseEvent>
 #include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
 
 namespace qthost {
 
-FormWindow::FormWindow(components::TForm& form) : m_form(form), m_view(new PanelView(form)) {
-    setWindowTitle(QString::fromStdString(form.Caption));
-    // No frame of its own: the viewport is the whole client area, and the panel sits at its origin.
-    setFrameShape(QFrame::NoFrame);
-    setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    setWidgetResizable(false);
+namespace {
 
-    QPalette palette = viewport()->palette();
-    components::TColor color = form.Color;
-    palette.setColor(QPalette::Window, QColor(color.red(), color.green(), color.blue()));
-    viewport()->setPalette(palette);
-    viewport()->setBackgroundRole(QPalette::Window);
-    viewport()->setAutoFillBackground(true);
-
-    // Sized before the view goes in, so the scroll bars are worked out for the final size: no scroll bar
-    // shows for a moment when the window opens.
-    resize(m_view->size());
-    setWidget(m_view);
+QRect toQRect(const components::Rect& r) {
+    return {r.x, r.y, r.width, r.height};
 }
 
-void FormWindow::moveToDesignedPlace() {
-    // The designed place is the outer window's top-left corner, as move() takes it for a top-level window.
-    // A platform that places windows itself ignores it.
-    const components::Rect& designed = m_form.DesignedBounds;
-    if (designed.isEmpty())
+components::Rect toRect(const QRect& r) {
+    return {r.x(), r.y(), r.width(), r.height()};
+}
+
+QColor toQColor(components::TColor color) {
+    return {color.red(), color.green(), color.blue()};
+}
+
+} // namespace
+
+FormWindow::FormWindow(components::HostWindow& window) : m_window(window) {
+    setWindowTitle(QString::fromStdString(window.Title()));
+    // The panel sits at the client area's top-left, its scroll bars right and below, in either direction.
+    setLayoutDirection(Qt::LeftToRight);
+    setFrameShape(QFrame::NoFrame);
+    // Every pixel of the viewport is drawn by paintEvent, so Qt need not clear it first.
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+    viewport()->setAttribute(Qt::WA_NoSystemBackground);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+void FormWindow::open() {
+    adaptToScreen();
+    const components::Size client = m_window.ClientSizeForPanel();
+    QScreen* screen = QGuiApplication::primaryScreen();
+    const components::Rect available = screen ? toRect(screen->availableGeometry()) : components::Rect{};
+    const components::Rect opening = m_window.OpeningClientArea(available, {});
+    resize(opening.width > 0 ? opening.width : client.width,
+           opening.height > 0 ? opening.height : client.height);
+    // The opening place is the outer window's top-left corner, as move() takes it for a top-level window. A
+    // platform that places windows itself ignores it.
+    move(opening.x, opening.y);
+    show();
+}
+
+void FormWindow::adaptToScreen() {
+    const double ratio = devicePixelRatioF();
+    m_window.SetScreen(ratio, ratio);
+    layOutScrollBars();
+    viewport()->update();
+}
+
+void FormWindow::layOutScrollBars() {
+    if (m_layingOut)
         return;
-    QScreen* screen = QGuiApplication::screenAt({designed.x, designed.y});
-    if (screen && screen->availableGeometry().contains(designed.x, designed.y))
-        move(designed.x, designed.y);
+    m_layingOut = true;
+    const int extent = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    const components::ScrollGeometry geometry =
+        m_window.LayoutScrolling({width(), height()}, {extent, extent});
+    setHorizontalScrollBarPolicy(geometry.horizontal ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(geometry.vertical ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    horizontalScrollBar()->setRange(0, geometry.maxX);
+    horizontalScrollBar()->setPageStep(geometry.viewport.width);
+    verticalScrollBar()->setRange(0, geometry.maxY);
+    verticalScrollBar()->setPageStep(geometry.viewport.height);
+    m_window.SetScrollPosition(horizontalScrollBar()->value(), verticalScrollBar()->value());
+    m_layingOut = false;
+}
+
+void FormWindow::present(std::span<const components::Rect> areas) {
+    QRegion region;
+    for (const components::Rect& area : areas)
+        region += toQRect(m_window.ClientRectCovering(area));
+    viewport()->update(region);
+}
+
+const QImage& FormWindow::frameImage() {
+    const components::Bitmap& frame = m_window.Frame();
+    const auto* bits = reinterpret_cast<const uchar*>(frame.data());
+    if (m_image.constBits() != bits || m_image.width() != frame.width() ||
+        m_image.height() != frame.height()) {
+        // The frame's words are 0xFFRRGGBB, exactly the layout of Format_RGB32.
+        m_image =
+            bits ? QImage(bits, frame.width(), frame.height(), frame.bytesPerLine(), QImage::Format_RGB32)
+                 : QImage();
+    }
+    return m_image;
+}
+
+void FormWindow::paintEvent(QPaintEvent* event) {
+    QPainter painter(viewport());
+    // Nearest-neighbour: a panel pixel becomes a sharp square, never a blur.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    const QImage& image = frameImage();
+
+    // Whatever the frame does not cover (beyond the panel, or the last part of a unit the panel does not
+    // fill) shows the form's colour.
+    const QRegion beyond = event->region().subtracted(toQRect(m_window.ClientRectInsidePanel()));
+    for (const QRect& rect : beyond)
+        painter.fillRect(rect, toQColor(m_window.BeyondColor()));
+    if (image.isNull())
+        return;
+    const double unitsPerPixel = m_window.Scale().unitsPerPanelPixel();
+    const components::TPoint scroll = m_window.ScrollPosition();
+    for (const QRect& area : event->region()) {
+        const components::Rect source = m_window.PanelRectCovering(toRect(area));
+        if (source.isEmpty())
+            continue;
+        const QRectF target(source.x * unitsPerPixel - scroll.X, source.y * unitsPerPixel - scroll.Y,
+                            source.width * unitsPerPixel, source.height * unitsPerPixel);
+        painter.drawImage(target, image, toQRect(source));
+    }
+}
+
+void FormWindow::resizeEvent(QResizeEvent* event) {
+    QAbstractScrollArea::resizeEvent(event);
+    layOutScrollBars();
+}
+
+void FormWindow::scrollContentsBy(int, int) {
+    m_window.SetScrollPosition(horizontalScrollBar()->value(), verticalScrollBar()->value());
+    viewport()->update();
+}
+
+void FormWindow::mousePressEvent(QMouseEvent* event) {
+    // The up-down arrows answer the primary button only.
+    if (event->button() == Qt::LeftButton)
+        m_window.ButtonDown(event->position().x(), event->position().y());
+}
+
+// A quick second press is a press like any other: each one steps the arrow.
+void FormWindow::mouseDoubleClickEvent(QMouseEvent* event) {
+    mousePressEvent(event);
+}
+
+void FormWindow::mouseMoveEvent(QMouseEvent* event) {
+    m_window.PointerMove(event->position().x(), event->position().y());
+}
+
+void FormWindow::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton)
+        m_window.ButtonUp(event->position().x(), event->position().y());
+}
+
+bool FormWindow::event(QEvent* event) {
+    switch (event->type()) {
+    case QEvent::WindowDeactivate:
+    case QEvent::WindowBlocked:
+        // Another window took the mouse: a held button counts as let go elsewhere.
+        m_window.PointerLost();
+        break;
+    case QEvent::ScreenChangeInternal:
+        adaptToScreen();
+        break;
+    default:
+        break;
+    }
+    return QAbstractScrollArea::event(event);
+}
+
+void FormWindow::closeEvent(QCloseEvent* event) {
+    m_window.Close();
+    event->accept();
+}
+
+void FormWindow::hideEvent(QHideEvent* event) {
+    m_window.PointerLost();
+    QAbstractScrollArea::hideEvent(event);
 }
 
 } // namespace qthost

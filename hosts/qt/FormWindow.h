@@ -1,29 +1,55 @@
 #pragma once
 
-#include <QScrollArea>
+#include "components/DrawingTypes.h"
+#include "drawing/Geometry.h"
+
+#include <QAbstractScrollArea>
+#include <QImage>
+
+#include <span>
 
 namespace components {
-class TForm;
+class HostWindow;
 }
 
 namespace qthost {
 
-class PanelView;
-
-// The form's top-level window: titled with its caption, its client area opening just large enough for the
-// whole panel, the panel at the client area's origin, never moved or scaled when the window's size changes. A
-// smaller window scrolls; a larger one shows the form's colour beyond the panel.
-class FormWindow : public QScrollArea {
+// The main form's top-level window. Its viewport shows the form's frame, wrapped in a QImage without copying,
+// each panel pixel a whole square of device pixels, at the client area's top-left whatever the layout
+// direction; the layer decides the scale, the scroll bars and what beyond the panel shows. Only the areas the
+// layer presents are drawn again. Mouse input goes to the layer in client coordinates.
+class FormWindow : public QAbstractScrollArea {
   public:
-    explicit FormWindow(components::TForm& form);
+    explicit FormWindow(components::HostWindow& window);
 
-    [[nodiscard]] PanelView& view() const { return *m_view; }
-    // Where the platform lets a window choose its place, puts the window where the form was designed to open.
-    void moveToDesignedPlace();
+    // Sizes the window for the whole panel, places it as the layer says for the screen, and shows it.
+    void open();
+    // The frame's pixels in these panel areas have changed.
+    void present(std::span<const components::Rect> areas);
+    [[nodiscard]] components::HostWindow& hostWindow() const { return m_window; }
+
+  protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
   private:
-    components::TForm& m_form;
-    PanelView* m_view; // owned by the scroll area
+    // Follows the screen's density: the layer picks the factor, and the scroll bars are laid out again.
+    void adaptToScreen();
+    void layOutScrollBars();
+    // The frame as an image; wrapped again only when the form's frame changed its buffer.
+    const QImage& frameImage();
+
+    components::HostWindow& m_window;
+    QImage m_image;
+    bool m_layingOut = false;
 };
 
 } // namespace qthost

@@ -2,11 +2,12 @@
 
 #include "components/Host.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
+#include <QTimer>
 
 #include <memory>
-#include <unordered_map>
 
 class QWidget;
 
@@ -14,42 +15,38 @@ namespace qthost {
 
 class FormWindow;
 
-// The component layer's host on Qt 6 Widgets: the main form's window, its pixels on screen, system timers
-// precise to the millisecond and the error report as a message box. A QApplication must exist while it
-// starts timers or shows windows.
+// The component layer's host on Qt 6 Widgets: the clock, the one wake-up as a precise single-shot timer, the
+// main form's window, and the error report as a message box. A QApplication must exist while it runs.
 class QtHost : public QObject, public components::Host {
   public:
     QtHost();
     ~QtHost() override;
 
-    components::SystemTimerId StartSystemTimer(int intervalMs,
-                                               components::SystemTimerClient& client) override;
-    void StopSystemTimer(components::SystemTimerId id) override;
-    void Present(const components::Rect& area) override;
-    void ShowError(const std::string& message) override;
-    // Shows the main form's window and runs Qt's event loop until the window is closed.
-    int RunMessageLoop(components::TForm& mainForm) override;
+    components::Millis Now() override;
+    bool WakeAt(components::Millis at) override;
+    void OpenWindow(components::HostWindow& window) override;
+    void CloseWindow(components::HostWindow& window) override;
+    void Present(std::span<const components::Rect> areas) override;
+    void ShowError(const std::string& title, const std::string& message) override;
+    // Leaves Qt's event loop with the status.
+    void Quit(int status) override;
 
-    // The first two steps of RunMessageLoop, for those who run the events themselves: makes the form's
-    // window, paints the whole panel and shows it.
-    FormWindow& ShowMainWindow(components::TForm& mainForm);
-    // Closes and destroys the main form's window, if there is one.
-    void DestroyMainWindow();
+    // A fixed whole factor for the window (a classroom zoom); 0 follows the screen.
+    void SetFixedFactor(int factor) { m_fixedFactor = factor; }
     [[nodiscard]] FormWindow* MainWindow() const { return m_window.get(); }
-    [[nodiscard]] std::size_t RunningTimers() const { return m_timerClients.size(); }
 
   protected:
-    void timerEvent(QTimerEvent* event) override;
-
     // The two places where the host asks the system for something; tests replace them to play a system
     // without timers, or to read the report without a modal box.
-    // Returns Qt's timer id, 0 when no timer can be had.
-    virtual int startQtTimer(int intervalMs);
-    virtual void showMessageBox(QWidget* parent, const QString& message);
+    virtual bool canStartTimer() { return true; }
+    virtual void showMessageBox(QWidget* parent, const QString& title, const QString& message);
 
   private:
+    QElapsedTimer m_clock;
+    QTimer m_wakeUp;
+    components::HostWindow* m_hostWindow = nullptr;
     std::unique_ptr<FormWindow> m_window;
-    std::unordered_map<int, components::SystemTimerClient*> m_timerClients;
+    int m_fixedFactor = 0;
 };
 
 } // namespace qthost

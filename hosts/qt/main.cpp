@@ -1,7 +1,6 @@
-// The desktop program: the unit's start-up on a Qt window.
+// The desktop program: the unit's start-up on a Qt window, and Qt's event loop until the window closes.
+#include "DesktopProgram.h"
 #include "QtHost.h"
-
-#include "src/Program.h"
 
 #include <QApplication>
 
@@ -11,5 +10,5 @@ int main(int argc, char** argv) {
     // search for the title to the one window the learner sees.
     QApplication::setApplicationName("jfet-animation");
     qthost::QtHost host;
-    return jfet::RunProgram(host);
+    return qthost::RunUntilClosed(host);
 }

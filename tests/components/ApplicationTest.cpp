@@ -85,12 +85,14 @@ TEST_F(ApplicationTest, WhatOnCreateChangedIsPaintedWhenCreationEnds) {
     EXPECT_TRUE(AreaIs(frame, {4, 4, 3, 3}, kWhite));
 }
 
-TEST_F(ApplicationTest, RunShowsTheMainFormAndReturnsTheLoopsStatus) {
+TEST_F(ApplicationTest, RunPaintsTheMainFormWholeThenHandsItToTheHostAndReturns) {
     app.Initialize();
     app.CreateForm(RecordingForm::Form1);
     host.presented.clear();
-    EXPECT_EQ(app.Run(), 0);
-    EXPECT_EQ(host.loopsRun, 1);
+    app.Run();
+    EXPECT_EQ(host.windowsOpened, 1);
+    ASSERT_NE(host.Window(), nullptr);
+    EXPECT_EQ(&host.Window()->Frame(), &RecordingForm::Form1->Frame());
     // Shown: the whole panel painted and presented.
     PixelMask presented(32, 24);
     for (const Rect& rect : host.presented)

@@ -97,7 +97,10 @@ void FormTest::TearDown() {
 }
 
 void FormTest::Show() {
-    app.Run();
+    if (app.MainWindow())
+        app.MainWindow()->Expose();
+    else
+        app.Run();
     host.presented.clear();
 }
 

@@ -78,7 +78,11 @@ class FormTest : public ::testing::Test {
     static constexpr int kWidth = TestForm::kWidth;
     static constexpr int kHeight = TestForm::kHeight;
 
-    void SetUp() override { app.CreateForm(form); }
+    // The window is handed to the host at once, so its timers run on the host's clock from the start.
+    void SetUp() override {
+        app.CreateForm(form);
+        app.Run();
+    }
     // Whatever the test did, nothing was written into the guard border.
     void TearDown() override;
 

@@ -79,7 +79,7 @@ TEST_P(RestartTest, TheNextTickComesOneFullIntervalAfterAChange) {
     GetParam().at60(*timer);
     AdvanceTo(400);
     EXPECT_EQ(ticks, GetParam().ticksUpTo400);
-    EXPECT_EQ(host.timersStarted, GetParam().systemTimersStarted);
+    EXPECT_EQ(app.Timers().Started(), GetParam().systemTimersStarted);
 }
 
 const auto kNothing = [](TTimer&) {};
@@ -152,14 +152,10 @@ TEST_F(TimerTest, TicksRunAsEventsWhosePaintingIsDoneBeforeTheNextTick) {
     EXPECT_TRUE(AreaIs(Frame(), {15, 10, 3, 3}, kRed));
 }
 
-TEST_F(TimerTest, ARefusedTimerRaisesNotEnoughTimersAndStaysOff) {
+TEST_F(TimerTest, ARefusedTimerReportsNotEnoughTimersAndStaysOff) {
     host.refuseTimers = true;
-    try {
-        timer->SetEnabled(true);
-        ADD_FAILURE() << "no error";
-    } catch (const EOutOfResources& error) {
-        EXPECT_STREQ(error.what(), "Not enough timers available");
-    }
+    timer->SetEnabled(true);
+    EXPECT_EQ(host.errors, (std::vector<std::string>{"Not enough timers available"}));
     EXPECT_FALSE(timer->IsTicking());
     EXPECT_FALSE(timer->Enabled());
     AdvanceTo(1000);
@@ -176,7 +172,8 @@ TEST_F(TimerTest, ARefusedNewIntervalStopsTheTicking) {
     timer->SetEnabled(true);
     AdvanceTo(150);
     host.refuseTimers = true;
-    EXPECT_THROW(timer->SetInterval(50), EOutOfResources);
+    timer->SetInterval(50);
+    EXPECT_EQ(host.errors, (std::vector<std::string>{"Not enough timers available"}));
     EXPECT_FALSE(timer->IsTicking());
     AdvanceTo(1000);
     EXPECT_EQ(ticks, (Times{100}));
@@ -187,13 +184,14 @@ TEST_F(TimerTest, ARefusedTimerInAHandlerIsReportedAndTheProgramGoesOn) {
     TShape* dot = form->AddShape({10, 10, 3, 3}, kRed);
     Show();
     host.refuseTimers = true;
-    bool afterTheSwitch = false;
+    bool reportedDuringTheHandler = true;
     form->RunEvent([&] {
-        dot->SetLeft(20); // done before the failing step: it stays done and is painted
+        dot->SetLeft(20);
         timer->SetEnabled(true);
-        afterTheSwitch = true;
+        // The handler goes on; the report waits until the event is over.
+        reportedDuringTheHandler = !host.errors.empty();
     });
-    EXPECT_FALSE(afterTheSwitch);
+    EXPECT_FALSE(reportedDuringTheHandler);
     EXPECT_EQ(host.errors, (std::vector<std::string>{"Not enough timers available"}));
     EXPECT_TRUE(AreaIs(Frame(), {20, 10, 3, 3}, kRed));
 
@@ -204,17 +202,20 @@ TEST_F(TimerTest, ARefusedTimerInAHandlerIsReportedAndTheProgramGoesOn) {
     EXPECT_EQ(host.errors.size(), 1u);
 }
 
-TEST(TimerLifetimeTest, TheSystemTimerStopsWithTheWindow) {
+TEST(TimerLifetimeTest, TheTimerStopsWithTheWindow) {
     testing_support::FakeHost host;
     {
         components::TApplication app(host);
         TestForm* form = nullptr;
         app.CreateForm(form);
+        app.Run();
         form->AddTimer(20, [](TObject*) {})->SetEnabled(true);
         host.Advance(50);
         EXPECT_EQ(host.RunningTimers(), 1u);
+        EXPECT_EQ(host.WakeUpAt(), 60);
     }
-    EXPECT_EQ(host.RunningTimers(), 0u);
+    EXPECT_EQ(host.Window(), nullptr) << "the host was told the window is gone";
+    EXPECT_EQ(host.WakeUpAt(), components::kNoWakeUp) << "the wake-up outlived the timer";
 }
 
 } // namespace

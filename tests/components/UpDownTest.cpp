@@ -264,12 +264,13 @@ TEST(UpDownLifetimeTest, ClosingTheWindowWhileAnArrowIsHeldStopsTheRepeat) {
         TApplication app(host);
         TestForm* form = nullptr;
         app.CreateForm(form);
+        app.Run();
         form->AddUpDown({40, 10, 17, 25}, 10);
         form->MouseDown(48, 15);
         host.Advance(TUpDown::kRepeatDelayMs / 2);
         EXPECT_EQ(host.RunningTimers(), 1u);
     }
-    EXPECT_EQ(host.RunningTimers(), 0u);
+    EXPECT_EQ(host.WakeUpAt(), components::kNoWakeUp) << "the repeat outlived the window";
     host.Advance(10 * TUpDown::kRepeatDelayMs);
 }
 

@@ -2,7 +2,8 @@
 //     qt_first_frame_probe $(date +%s%N)
 // on a desktop: it starts the program as the desktop program does, and once the panel's first paint is done
 // it prints the milliseconds since that moment and the resident memory, and closes the window.
-#include "hosts/qt/PanelView.h"
+#include "hosts/qt/DesktopProgram.h"
+#include "hosts/qt/FormWindow.h"
 #include "hosts/qt/QtHost.h"
 
 #include "src/Program.h"
@@ -39,7 +40,8 @@ class FirstPaintWatch : public QObject {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (!m_seen && event->type() == QEvent::Paint && dynamic_cast<qthost::PanelView*>(watched)) {
+        if (!m_seen && event->type() == QEvent::Paint && watched->parent() &&
+            dynamic_cast<qthost::FormWindow*>(watched->parent())) {
             m_seen = true;
             QTimer::singleShot(0, [this] { report(); });
         }
@@ -66,5 +68,5 @@ int main(int argc, char** argv) {
     FirstPaintWatch watch(launchedNs);
     application.installEventFilter(&watch);
     qthost::QtHost host;
-    return jfet::RunProgram(host);
+    return qthost::RunUntilClosed(host);
 }

@@ -1,6 +1,7 @@
 // The message loop: the window opens, events run, closing the window ends the loop at any moment.
 #include "QtHostFixture.h"
 
+#include <QApplication>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
@@ -14,13 +15,15 @@ class MessageLoopTest : public ::testing::Test {
   protected:
     MessageLoopTest() { application.CreateForm(form); }
 
-    // Runs the loop; `during` runs inside it once the window is shown.
+    // Starts the program and runs the loop, as the desktop program does; `during` runs inside it once the
+    // window is shown.
     int runLoop(const std::function<void()>& during) {
         QTimer::singleShot(0, [&] {
             EXPECT_TRUE(QTest::qWaitForWindowExposed(host.MainWindow()));
             during();
         });
-        return host.RunMessageLoop(*form);
+        application.Run();
+        return QApplication::exec();
     }
 
     RecordingQtHost host;
@@ -41,22 +44,24 @@ TEST_F(MessageLoopTest, ClosingTheWindowEndsTheLoopWithStatusZero) {
     EXPECT_TRUE(shown);
     EXPECT_FALSE(barsAtOpen);
     EXPECT_EQ(status, 0);
-    EXPECT_EQ(host.MainWindow(), nullptr) << "the window goes with the loop";
+    ASSERT_NE(host.MainWindow(), nullptr) << "the window stays until the program goes";
+    EXPECT_FALSE(host.MainWindow()->isVisible());
 }
 
 TEST_F(MessageLoopTest, ClosingTheWindowWhileAnArrowIsHeldEndsTheLoopCleanly) {
     int status = runLoop([&] {
-        qthost::PanelView& view = host.MainWindow()->view();
+        QWidget& view = *host.MainWindow()->viewport();
+        const components::PixelScale& scale = host.MainWindow()->hostWindow().Scale();
         QTest::mousePress(&view, Qt::LeftButton, Qt::NoModifier,
-                          QPoint(TestForm::kArrows.x + 8, TestForm::kArrows.y + 5) * view.scale().factor /
-                              view.scale().devicePixelRatio);
+                          QPoint(TestForm::kArrows.x + 8, TestForm::kArrows.y + 5) *
+                              scale.unitsPerPanelPixel());
         QTest::qWait(600); // into the auto-repeat
         EXPECT_EQ(form->Arrows->PressedArrow(), TUpDown::Arrow::Up);
         host.MainWindow()->close();
     });
     EXPECT_EQ(status, 0);
     EXPECT_EQ(form->Arrows->PressedArrow(), TUpDown::Arrow::None);
-    EXPECT_EQ(host.RunningTimers(), 0u) << "no repeat timer left behind";
+    EXPECT_EQ(application.Timers().Count(), 0u) << "no repeat timer left behind";
     int position = form->Arrows->Position();
     EXPECT_GE(position, 2);
     QTest::qWait(300);

@@ -48,7 +48,7 @@ TEST_P(ArrowClickTest, StepsThePositionAndRunsOnClickOnlyWhenItChanges) {
     EXPECT_EQ(form->Arrows->Position(), c.expectedPosition);
     EXPECT_EQ(form->clicks, c.expectedClicks);
     EXPECT_EQ(form->Arrows->PressedArrow(), TUpDown::Arrow::None) << "let go";
-    EXPECT_EQ(host.RunningTimers(), 0u) << "no repeat timer after the release";
+    EXPECT_EQ(application.Timers().Count(), 0u) << "no repeat timer after the release";
 }
 
 INSTANTIATE_TEST_SUITE_P(Arrows, ArrowClickTest, ::testing::ValuesIn(kClickCases),
@@ -106,7 +106,7 @@ TEST_F(MouseTest, HoldingAnArrowRepeatsAfterAFirstDelayInSteadySteps) {
     // Let go, it stops.
     processEventsFor(300);
     EXPECT_EQ(form->Arrows->Position(), int(times.size()));
-    EXPECT_EQ(host.RunningTimers(), 0u);
+    EXPECT_EQ(application.Timers().Count(), 0u);
 }
 
 TEST_F(MouseTest, HoldingMovedOffTheArrowPausesTheRepeatAndMovingBackResumesIt) {
@@ -124,11 +124,11 @@ TEST_F(MouseTest, DeactivatingTheWindowLetsGoOfAHeldArrow) {
     press(upArrow());
     ASSERT_EQ(form->Arrows->PressedArrow(), TUpDown::Arrow::Up);
     QEvent deactivate(QEvent::WindowDeactivate);
-    QCoreApplication::sendEvent(&view(), &deactivate);
+    QCoreApplication::sendEvent(window, &deactivate);
     EXPECT_EQ(form->Arrows->PressedArrow(), TUpDown::Arrow::None);
     processEventsFor(700);
     EXPECT_EQ(form->Arrows->Position(), 1) << "no repeat once let go";
-    EXPECT_EQ(host.RunningTimers(), 0u);
+    EXPECT_EQ(application.Timers().Count(), 0u);
     release(upArrow()); // the late release changes nothing
     EXPECT_EQ(form->Arrows->Position(), 1);
 }
@@ -138,7 +138,7 @@ TEST_F(MouseTest, HidingTheWindowLetsGoOfAHeldArrow) {
     form->Arrows->SetPosition(5);
     window->hide();
     EXPECT_EQ(form->Arrows->PressedArrow(), TUpDown::Arrow::None);
-    EXPECT_EQ(host.RunningTimers(), 0u);
+    EXPECT_EQ(application.Timers().Count(), 0u);
 }
 
 } // namespace

@@ -5,8 +5,8 @@
 
 namespace qthost_test {
 
-QPoint viewPointOf(const qthost::PixelScale& scale, QPoint panelPixel) {
-    double toLogical = scale.factor / scale.devicePixelRatio;
+QPoint viewPointOf(const components::PixelScale& scale, QPoint panelPixel) {
+    double toLogical = scale.unitsPerPanelPixel();
     return {int(std::floor((panelPixel.x() + 0.5) * toLogical)),
             int(std::floor((panelPixel.y() + 0.5) * toLogical))};
 }

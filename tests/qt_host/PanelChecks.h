@@ -1,6 +1,6 @@
 #pragma once
 
-#include "hosts/qt/PixelScale.h"
+#include "components/PixelScale.h"
 
 #include "components/DrawingTypes.h"
 #include "drawing/Bitmap.h"
@@ -14,7 +14,7 @@
 namespace qthost_test {
 
 // A logical point of the view inside the given panel pixel: the pixel's middle, rounded down.
-QPoint viewPointOf(const qthost::PixelScale& scale, QPoint panelPixel);
+QPoint viewPointOf(const components::PixelScale& scale, QPoint panelPixel);
 
 // Compares a shot of the panel (its top-left device pixel at `origin`) with the form's frame over
 // `panelArea`, each panel pixel a square of factor x factor device pixels. Returns where they first differ,

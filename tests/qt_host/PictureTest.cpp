@@ -11,9 +11,11 @@ using PictureTest = QtHostTest;
 
 TEST_F(PictureTest, TheViewFollowsTheScreensRatioWithAWholeFactor) {
     double dpr = view().devicePixelRatioF();
-    EXPECT_EQ(scale().devicePixelRatio, dpr);
-    EXPECT_EQ(scale().factor, qthost::PixelScale::forDevicePixelRatio(dpr).factor);
-    EXPECT_EQ(view().size(), scale().logicalSize({TestForm::kPanel.width, TestForm::kPanel.height}));
+    EXPECT_EQ(scale().devicePixelsPerUnit, dpr);
+    EXPECT_EQ(scale().factor, components::PixelScale::FactorForDensity(dpr));
+    const components::Size units = scale().unitsSize({TestForm::kPanel.width, TestForm::kPanel.height});
+    EXPECT_GE(view().width(), units.width);
+    EXPECT_GE(view().height(), units.height);
 }
 
 TEST_F(PictureTest, TheViewShowsTheFramePixelForPixel) {
@@ -70,8 +72,9 @@ TEST_F(PictureTest, AChangeDrawsOnlyTheAreaTheFormPresents) {
     view().removeEventFilter(&recorder);
 
     // What may change: the arrows (pressed and let go) and the readout's old and new text.
-    QRect arrows = scale().logicalRectCovering(TestForm::kArrows);
-    QRect readout = scale().logicalRectCovering({296, 210, 16, 10});
+    const auto toQRect = [](const components::Rect& r) { return QRect(r.x, r.y, r.width, r.height); };
+    QRect arrows = toQRect(scale().unitsRectCovering(TestForm::kArrows));
+    QRect readout = toQRect(scale().unitsRectCovering({296, 210, 16, 10}));
     ASSERT_GT(recorder.paints, 0);
     EXPECT_TRUE(arrows.united(readout).contains(recorder.painted.boundingRect()))
         << "painted " << recorder.painted.boundingRect().x() << ", " << recorder.painted.boundingRect().y()

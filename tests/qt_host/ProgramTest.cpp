@@ -1,9 +1,11 @@
 // End to end: the real program in its Qt window, started as the desktop program starts it.
 #include "PanelChecks.h"
 
+#include "hosts/qt/DesktopProgram.h"
 #include "hosts/qt/FormWindow.h"
-#include "hosts/qt/PanelView.h"
 #include "hosts/qt/QtHost.h"
+
+#include "components/HostWindow.h"
 
 #include "src/JFET.h"
 #include "src/Program.h"
@@ -33,13 +35,14 @@ struct Program {
     qthost::QtHost& host;
 
     [[nodiscard]] qthost::FormWindow& window() const { return *host.MainWindow(); }
-    [[nodiscard]] qthost::PanelView& view() const { return window().view(); }
+    [[nodiscard]] QWidget& view() const { return *window().viewport(); }
+    [[nodiscard]] const components::PixelScale& scale() const { return window().hostWindow().Scale(); }
     [[nodiscard]] jfet::TForm1& form() const { return *jfet::Form1; }
     [[nodiscard]] QImage shot() const {
         return view().grab().toImage().convertToFormat(QImage::Format_RGB32);
     }
     [[nodiscard]] std::string differenceOnScreen(const QRect& panelArea) const {
-        return firstDifference(form().Frame(), shot(), view().scale().factor, panelArea);
+        return firstDifference(form().Frame(), shot(), scale().factor, panelArea);
     }
     [[nodiscard]] QImage frameAt(const QRect& panelArea) const {
         QImage whole(reinterpret_cast<const uchar*>(form().Frame().data()), form().Frame().width(),
@@ -47,7 +50,7 @@ struct Program {
         return whole.copy(panelArea);
     }
     void click(QPoint panelPixel) const {
-        QTest::mouseClick(&view(), Qt::LeftButton, Qt::NoModifier, viewPointOf(view().scale(), panelPixel));
+        QTest::mouseClick(&view(), Qt::LeftButton, Qt::NoModifier, viewPointOf(scale(), panelPixel));
     }
 };
 
@@ -55,7 +58,6 @@ void checkStartState(const Program& program) {
     EXPECT_EQ(program.window().windowTitle().toStdString(), "JFET");
     EXPECT_FALSE(program.window().horizontalScrollBar()->isVisible());
     EXPECT_FALSE(program.window().verticalScrollBar()->isVisible());
-    EXPECT_EQ(program.view().pos(), QPoint(0, 0));
 
     EXPECT_EQ(jfet::Ugs, 0);
     EXPECT_EQ(jfet::Uds, 0);
@@ -125,10 +127,10 @@ TEST(Program, OpensInTheStartStateAnswersTheArrowsAndEndsWhenClosed) {
         EXPECT_EQ(program.differenceOnScreen({0, 0, 497, 609}), "");
         checked = true;
     });
-    EXPECT_EQ(jfet::RunProgram(host), 0);
+    EXPECT_EQ(qthost::RunUntilClosed(host), 0);
     EXPECT_TRUE(checked);
-    EXPECT_EQ(host.MainWindow(), nullptr);
-    EXPECT_EQ(host.RunningTimers(), 0u) << "the timer stops with the window";
+    EXPECT_EQ(host.MainWindow(), nullptr) << "the window goes with the program";
+    EXPECT_EQ(jfet::Form1, nullptr);
 }
 
 // At the largest current (U_GS 0 V, U_DS 4 V and more) the timer's interval is 20 ms: the electrons move 50
@@ -157,7 +159,7 @@ TEST(Program, AtTheFastestPaceTheElectronsMoveFiftyPixelsASecond) {
         const int pixels = (electron.Left() - before + 232) % 232;
         moved = int(pixels / seconds + 0.5);
     });
-    EXPECT_EQ(jfet::RunProgram(host), 0);
+    EXPECT_EQ(qthost::RunUntilClosed(host), 0);
     EXPECT_GE(moved, 40) << "pixels a second";
     EXPECT_LE(moved, 55) << "pixels a second";
 }

@@ -11,14 +11,13 @@ namespace qthost_test {
 QtHostTest::QtHostTest() {
     application.Initialize();
     application.CreateForm(form);
-    window = &host.ShowMainWindow(*form);
+    application.Run();
+    window = host.MainWindow();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
 }
 
-QtHostTest::~QtHostTest() {
-    // The window refers to the form, so it goes first.
-    host.DestroyMainWindow();
-}
+// The application closes the window as it goes.
+QtHostTest::~QtHostTest() = default;
 
 QPoint QtHostTest::viewPointOf(QPoint panelPixel) const {
     return qthost_test::viewPointOf(scale(), panelPixel);

@@ -3,7 +3,6 @@
 #include "TestForm.h"
 
 #include "hosts/qt/FormWindow.h"
-#include "hosts/qt/PanelView.h"
 #include "hosts/qt/QtHost.h"
 
 #include "components/Application.h"
@@ -25,12 +24,14 @@ class RecordingQtHost : public qthost::QtHost {
   public:
     bool refuseTimers = false;
     std::vector<std::string> errors;
+    std::vector<std::string> errorTitles;
     std::vector<QWidget*> errorParents;
 
   protected:
-    int startQtTimer(int intervalMs) override { return refuseTimers ? 0 : QtHost::startQtTimer(intervalMs); }
-    void showMessageBox(QWidget* parent, const QString& message) override {
+    bool canStartTimer() override { return !refuseTimers; }
+    void showMessageBox(QWidget* parent, const QString& title, const QString& message) override {
         errors.push_back(message.toStdString());
+        errorTitles.push_back(title.toStdString());
         errorParents.push_back(parent);
     }
 };
@@ -41,8 +42,9 @@ class QtHostTest : public ::testing::Test {
     QtHostTest();
     ~QtHostTest() override;
 
-    [[nodiscard]] qthost::PanelView& view() const { return window->view(); }
-    [[nodiscard]] const qthost::PixelScale& scale() const { return view().scale(); }
+    // The part of the window that shows the panel.
+    [[nodiscard]] QWidget& view() const { return *window->viewport(); }
+    [[nodiscard]] const components::PixelScale& scale() const { return window->hostWindow().Scale(); }
 
     // A logical point of the view inside the given panel pixel.
     [[nodiscard]] QPoint viewPointOf(QPoint panelPixel) const;

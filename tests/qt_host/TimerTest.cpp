@@ -31,7 +31,7 @@ TEST_F(TimerTest, ATwentyMillisecondTimerTicksFiftyTimesASecond) {
     EXPECT_LE(tickTimes.size(), 55u);
     ASSERT_FALSE(tickTimes.empty());
     EXPECT_GE(tickTimes.front(), 19) << "the first tick comes one full interval after the start";
-    EXPECT_EQ(host.RunningTimers(), 0u);
+    EXPECT_EQ(application.Timers().Count(), 0u);
 }
 
 TEST_F(TimerTest, ATickMayRepaceAndStopItsOwnTimer) {
@@ -44,7 +44,7 @@ TEST_F(TimerTest, ATickMayRepaceAndStopItsOwnTimer) {
     form->Ticker->SetEnabled(true);
     processEventsFor(200);
     EXPECT_EQ(form->ticks, 3);
-    EXPECT_EQ(host.RunningTimers(), 0u);
+    EXPECT_EQ(application.Timers().Count(), 0u);
     processEventsFor(100);
     EXPECT_EQ(form->ticks, 3) << "no tick after the timer was switched off";
 }
@@ -75,10 +75,12 @@ TEST(QtHostErrorReport, IsACriticalMessageBoxOverTheWindowWithTheMessageAsGiven)
     components::TApplication application(host);
     TestForm* form = nullptr;
     application.CreateForm(form);
-    qthost::FormWindow& window = host.ShowMainWindow(*form);
+    application.Run();
+    qthost::FormWindow& window = *host.MainWindow();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
 
     QString text;
+    QString title;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QWidget* parent = nullptr;
     // Looks for the box from inside its own event loop, reads it and closes it, so nothing blocks.
@@ -89,6 +91,7 @@ TEST(QtHostErrorReport, IsACriticalMessageBoxOverTheWindowWithTheMessageAsGiven)
         if (!box)
             return;
         text = box->text();
+        title = box->windowTitle();
         icon = box->icon();
         parent = box->parentWidget();
         box->done(QMessageBox::Ok);
@@ -96,14 +99,14 @@ TEST(QtHostErrorReport, IsACriticalMessageBoxOverTheWindowWithTheMessageAsGiven)
     finder.start();
     QElapsedTimer clock;
     clock.start();
-    host.ShowError(components::kNotEnoughTimers);
+    host.ShowError("JFET", components::kNotEnoughTimers);
     finder.stop();
 
     EXPECT_LT(clock.elapsed(), 5000);
     EXPECT_EQ(text.toStdString(), "Not enough timers available");
     EXPECT_EQ(icon, QMessageBox::Critical);
+    EXPECT_EQ(title.toStdString(), "JFET");
     EXPECT_EQ(parent, &window);
-    host.DestroyMainWindow();
 }
 
 } // namespace

@@ -20,24 +20,21 @@ TEST_F(WindowTest, IsTitledWithTheFormsCaption) {
 }
 
 TEST_F(WindowTest, OpensWithTheWholePanelInViewAndNoScrollBar) {
-    QSize client = deviceSize(window->viewport()->size(), scale().devicePixelRatio);
+    QSize client = deviceSize(window->viewport()->size(), scale().devicePixelsPerUnit);
     EXPECT_GE(client.width(), TestForm::kPanel.width * scale().factor);
     EXPECT_GE(client.height(), TestForm::kPanel.height * scale().factor);
     EXPECT_EQ(window->viewport()->geometry().topLeft(), QPoint(0, 0)) << "the client area is all viewport";
     EXPECT_FALSE(window->horizontalScrollBar()->isVisible());
     EXPECT_FALSE(window->verticalScrollBar()->isVisible());
-    EXPECT_EQ(view().pos(), QPoint(0, 0)) << "the panel lies at the client area's origin";
+    EXPECT_EQ(firstDifference(grabView(), panelRect()), "") << "the panel lies at the client area's origin";
 }
 
 TEST_F(WindowTest, ALargerWindowShowsTheFormsColourBeyondThePanelWhichStaysAtTheOrigin) {
     window->resize(view().width() + 200, view().height() + 150);
     processEventsFor(50);
-    ASSERT_EQ(view().pos(), QPoint(0, 0)) << "not centred, not moved";
-    ASSERT_EQ(view().size(), scale().logicalSize({TestForm::kPanel.width, TestForm::kPanel.height}))
-        << "not scaled";
 
     QImage shot = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    double dpr = scale().devicePixelRatio;
+    double dpr = scale().devicePixelsPerUnit;
     int panelRight = TestForm::kPanel.width * scale().factor;   // first device column beyond the panel
     int panelBottom = TestForm::kPanel.height * scale().factor; // first device row beyond it
     EXPECT_EQ(firstDifference(shot, panelRect()), "");
@@ -57,18 +54,23 @@ TEST_F(WindowTest, ASmallerWindowScrollsThePanelWithoutMovingTheLayout) {
     processEventsFor(50);
     EXPECT_TRUE(window->horizontalScrollBar()->isVisible());
     EXPECT_TRUE(window->verticalScrollBar()->isVisible());
-    EXPECT_EQ(view().pos(), QPoint(0, 0));
+    const components::Size content = window->hostWindow().ClientSizeForPanel();
+    EXPECT_EQ(window->horizontalScrollBar()->maximum(), content.width - view().width());
+    EXPECT_EQ(window->verticalScrollBar()->maximum(), content.height - view().height());
 
+    // Scrolled to the end, the viewport shows the panel's far corner.
     window->horizontalScrollBar()->setValue(window->horizontalScrollBar()->maximum());
     window->verticalScrollBar()->setValue(window->verticalScrollBar()->maximum());
     processEventsFor(50);
-    EXPECT_EQ(view().pos(),
-              QPoint(-window->horizontalScrollBar()->maximum(), -window->verticalScrollBar()->maximum()));
-    EXPECT_EQ(view().size(), scale().logicalSize({TestForm::kPanel.width, TestForm::kPanel.height}));
+    const double dpr = scale().devicePixelsPerUnit;
+    const QPoint origin(-int(window->horizontalScrollBar()->value() * dpr + 0.5),
+                        -int(window->verticalScrollBar()->value() * dpr + 0.5));
+    const QRect farCorner(TestForm::kPanel.width - 40, TestForm::kPanel.height - 40, 40, 40);
+    EXPECT_EQ(firstDifference(grabView(), farCorner, origin), "");
 
-    // Scrolled to the end, the arrows still answer where they are shown.
-    window->horizontalScrollBar()->setValue(view().width() / 2);
-    window->verticalScrollBar()->setValue(view().height() / 4);
+    // Scrolled part of the way, the arrows still answer where they are shown.
+    window->horizontalScrollBar()->setValue(8);
+    window->verticalScrollBar()->setValue(4);
     processEventsFor(20);
     click(upArrow());
     EXPECT_EQ(form->Arrows->Position(), 1);
@@ -81,12 +83,12 @@ TEST_F(WindowTest, ShrinkingToOnePixelAndBackLeavesTheRightPicture) {
         (void)window->grab();
     }
     click(upArrow()); // the picture changes while the window is small
-    window->resize(view().size());
+    const components::Size content = window->hostWindow().ClientSizeForPanel();
+    window->resize(content.width, content.height);
     processEventsFor(50);
 
     EXPECT_FALSE(window->horizontalScrollBar()->isVisible());
     EXPECT_FALSE(window->verticalScrollBar()->isVisible());
-    EXPECT_EQ(view().pos(), QPoint(0, 0));
     EXPECT_EQ(form->Readout->Caption(), "1");
     EXPECT_EQ(firstDifference(grabView(), panelRect()), "");
 }
@@ -94,7 +96,7 @@ TEST_F(WindowTest, ShrinkingToOnePixelAndBackLeavesTheRightPicture) {
 TEST_F(WindowTest, GrowingToTheWholeScreenAndMinimisingAndRestoringLeaveTheRightPicture) {
     window->showMaximized();
     processEventsFor(50);
-    EXPECT_EQ(view().pos(), QPoint(0, 0));
+    EXPECT_EQ(firstDifference(grabView(), panelRect()), "");
     window->showMinimized();
     processEventsFor(50);
     click(upArrow());
@@ -103,7 +105,6 @@ TEST_F(WindowTest, GrowingToTheWholeScreenAndMinimisingAndRestoringLeaveTheRight
     processEventsFor(50);
 
     EXPECT_EQ(form->Readout->Caption(), "2");
-    EXPECT_EQ(view().pos(), QPoint(0, 0));
     EXPECT_EQ(firstDifference(grabView(), panelRect()), "");
 }
 

@@ -168,21 +168,17 @@ TEST_F(ClickHandler, PresentsTheAreasItPainted) {
                 ASSERT_TRUE(coveredByFirst(x, y)) << area << " not presented at (" << x << ", " << y << ")";
 }
 
-// A host that lets a test look at the window whenever the animation timer is started or stopped.
+// A host that lets a test look at the window whenever the wake-up changes, as the animation timer is
+// started ("wake in" its interval) or stopped (no wake-up left).
 class TimerWatchingHost : public testing_support::FakeHost {
   public:
     std::function<void(const std::string& event)> onTimerEvent;
 
-    components::SystemTimerId StartSystemTimer(int intervalMs,
-                                               components::SystemTimerClient& client) override {
+    bool WakeAt(components::Millis at) override {
         if (onTimerEvent)
-            onTimerEvent("start " + std::to_string(intervalMs));
-        return testing_support::FakeHost::StartSystemTimer(intervalMs, client);
-    }
-    void StopSystemTimer(components::SystemTimerId id) override {
-        if (onTimerEvent)
-            onTimerEvent("stop");
-        testing_support::FakeHost::StopSystemTimer(id);
+            onTimerEvent(at == components::kNoWakeUp ? "no wake-up"
+                                                     : "wake in " + std::to_string(at - Now()));
+        return testing_support::FakeHost::WakeAt(at);
     }
 };
 
@@ -239,9 +235,9 @@ TEST_F(StepOrder, DrainHandler) {
     const std::string before = "Uds 1, Label2 1 V, Pinched 0, ChannelOpen 1, Shape2 width 0, Shape4 top 137";
     const std::string after = "Uds 1, Label2 1 V, Pinched 0, ChannelOpen 1, Shape2 width 4, Shape4 top 133";
     EXPECT_EQ(seen, (std::vector<std::string>{
-                        "start 100: " + before, // switched on while the interval is still the layout's
-                        "stop: " + before,      // then paced: the period starts again
-                        "start 75: " + before,
+                        "wake in 100: " + before, // switched on while the interval is still the layout's
+                        "no wake-up: " + before,  // then paced: the period starts again
+                        "wake in 75: " + before,
                         "PaintBox1: " + after,
                         "PaintBox2: " + after,
                         "PaintBox3: " + after,
@@ -261,8 +257,8 @@ TEST_F(StepOrder, GateHandler) {
     const std::string before = "Ugs 1, Label1 1 V, ChannelOpen 1, Shape1 width 0, Shape11 visible 1";
     const std::string after = "Ugs 1, Label1 1 V, ChannelOpen 1, Shape1 width 8, Shape11 visible 0";
     EXPECT_EQ(seen, (std::vector<std::string>{
-                        "stop: " + before,
-                        "start 79: " + before,
+                        "no wake-up: " + before,
+                        "wake in 79: " + before,
                         "PaintBox1: " + after,
                         "PaintBox2: " + after,
                         "PaintBox3: " + after,
@@ -276,14 +272,14 @@ TEST_F(StepOrder, FlagsBeforeTheTimer) {
     auto describe = [&] { return "Pinched " + std::to_string(jfet::Pinched); };
     std::vector<std::string> seen = Run([&] { ClickDrainTo(4); }, describe);
     ASSERT_GE(seen.size(), 2u);
-    EXPECT_EQ(seen[0], "stop: Pinched 1");
-    EXPECT_EQ(seen[1], "start 45: Pinched 1");
+    EXPECT_EQ(seen[0], "no wake-up: Pinched 1");
+    EXPECT_EQ(seen[1], "wake in 45: Pinched 1");
 
     auto describeOpen = [&] { return "ChannelOpen " + std::to_string(jfet::ChannelOpen); };
     ClickGateTo(3);
     seen = Run([&] { ClickGateTo(4); }, describeOpen);
     ASSERT_GE(seen.size(), 1u);
-    EXPECT_EQ(seen[0], "stop: ChannelOpen 0");
+    EXPECT_EQ(seen[0], "no wake-up: ChannelOpen 0");
 }
 
 // Switching off: the timer stops before its interval is stored, and storing the interval starts nothing.
@@ -294,7 +290,7 @@ TEST_F(StepOrder, SwitchingOff) {
     };
     const std::vector<std::string> seen = Run([&] { ClickDrainTo(0); }, describe);
     EXPECT_EQ(seen, (std::vector<std::string>{
-                        "stop: Label2 0 V, Shape2 width 4",
+                        "no wake-up: Label2 0 V, Shape2 width 4",
                         "PaintBox1: Label2 0 V, Shape2 width 0",
                         "PaintBox2: Label2 0 V, Shape2 width 0",
                         "PaintBox3: Label2 0 V, Shape2 width 0",

@@ -272,7 +272,7 @@ TEST_F(StartState, OverlaysShowTheZeroState) {
 // The window as first shown is exactly what painting the whole panel from the start state gives.
 TEST_F(StartState, FirstFrameIsAFullPaintOfTheStartState) {
     EXPECT_TRUE(form->Marked().isEmpty());
-    EXPECT_EQ(host->loopsRun, 1);
+    EXPECT_EQ(host->windowsOpened, 1);
     EXPECT_TRUE(FrameMatchesFullRepaint(*form));
 }
 
@@ -284,42 +284,48 @@ TEST_F(StartState, NothingMovesWithoutAClick) {
         EXPECT_EQ(Electron(e.number).BoundsRect(), (Rect{e.left, e.top, 5, 5})) << e.name;
 }
 
-// A host that looks at the window when the message loop starts, before it is first shown.
-class LoopWatchingHost : public testing_support::FakeHost {
+// A host that looks at the window when it is handed over, before it is first shown.
+class OpenWatchingHost : public testing_support::FakeHost {
   public:
-    int RunMessageLoop(components::TForm& mainForm) override {
+    void OpenWindow(components::HostWindow& window) override {
         sawForm1 = jfet::Form1;
-        sawMainForm = &mainForm;
+        sawFrame = &window.Frame();
+        presentsBeforeOpen = int(presented.size());
         if (jfet::Form1) {
             sawFirstHomeTop = jfet::Form1->HomeTop[0];
             sawPoint = jfet::Form1->Characteristic[0][1];
             sawElectron = jfet::Form1->Electrons[8];
         }
-        return testing_support::FakeHost::RunMessageLoop(mainForm);
+        testing_support::FakeHost::OpenWindow(window);
     }
     jfet::TForm1* sawForm1 = nullptr;
-    components::TForm* sawMainForm = nullptr;
+    const components::Bitmap* sawFrame = nullptr;
+    int presentsBeforeOpen = 0;
     int sawFirstHomeTop = 0;
     components::TPoint sawPoint;
     components::TShape* sawElectron = nullptr;
 };
 
-// FormCreate runs once the components exist with their settings (it reads their Tops) and before the loop
-// shows the window.
-TEST(StartUp, FormCreateRunsAfterTheComponentsAndBeforeTheLoop) {
+// FormCreate runs once the components exist with their settings (it reads their Tops), and the whole panel is
+// painted, before the host is handed the window to show; the start returns, and closing ends the program.
+TEST(StartUp, FormCreateRunsAfterTheComponentsAndBeforeTheWindowShows) {
     jfet::Ugs = jfet::Uds = jfet::Pinched = jfet::ChannelOpen = 0;
-    LoopWatchingHost host;
-    EXPECT_EQ(jfet::RunProgram(host), 0);
-    EXPECT_EQ(host.loopsRun, 1);
+    OpenWatchingHost host;
+    std::unique_ptr<jfet::Program> program = jfet::Program::Start(host);
+    EXPECT_EQ(host.windowsOpened, 1);
     ASSERT_NE(host.sawForm1, nullptr);
-    EXPECT_EQ(host.sawMainForm, host.sawForm1);
+    EXPECT_EQ(host.sawFrame, &host.sawForm1->Frame());
+    EXPECT_GT(host.presentsBeforeOpen, 0) << "the panel was not painted before the window showed";
     EXPECT_EQ(host.sawFirstHomeTop, 81);
     EXPECT_EQ(host.sawPoint, (components::TPoint{96, 195}));
     EXPECT_NE(host.sawElectron, nullptr);
     EXPECT_TRUE(host.errors.empty());
-    // The loop showed the whole panel.
-    ASSERT_FALSE(host.presented.empty());
+    EXPECT_EQ(host.quitStatus, -1) << "the start returned without waiting for the window to close";
+    program->Window().Close();
+    EXPECT_EQ(host.quitStatus, 0);
+    program.reset();
     EXPECT_EQ(jfet::Form1, nullptr) << "the window went with the program";
+    EXPECT_EQ(host.Window(), nullptr);
     EXPECT_EQ(host.RunningTimers(), 0u);
 }
 

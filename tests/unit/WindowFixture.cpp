@@ -17,8 +17,7 @@ WindowTest::~WindowTest() {
 }
 
 void WindowTest::EndWindow() {
-    app.reset();
-    jfet::Form1 = nullptr;
+    program.reset();
     form = nullptr;
 }
 
@@ -29,11 +28,8 @@ void WindowTest::StartWindow(std::unique_ptr<testing_support::FakeHost> newHost)
     jfet::Uds = 0;
     jfet::Pinched = 0;
     jfet::ChannelOpen = 0;
-    app = std::make_unique<components::TApplication>(*host);
-    app->Initialize();
-    app->CreateForm(jfet::Form1);
+    program = jfet::Program::Start(*host);
     form = jfet::Form1;
-    app->Run();
 }
 
 void WindowTest::ClickUp(TUpDown& upDown) {

@@ -4,6 +4,7 @@
 #include "drawing/Bitmap.h"
 #include "drawing/Color.h"
 #include "src/JFET.h"
+#include "src/Program.h"
 #include "tests/support/FakeHost.h"
 
 #include <gtest/gtest.h>
@@ -50,7 +51,7 @@ class WindowTest : public ::testing::Test {
     [[nodiscard]] TShape& Electron(int number) const;
 
     std::unique_ptr<testing_support::FakeHost> host;
-    std::unique_ptr<components::TApplication> app;
+    std::unique_ptr<jfet::Program> program;
     jfet::TForm1* form = nullptr;
 
   private:

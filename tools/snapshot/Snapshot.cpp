@@ -2,10 +2,10 @@
 // Starts the window without a screen and writes its pixels after the steps, each one of:
 //   gs+ gs- ds+ ds-   a click on the U_GS or U_DS up-down's upper or lower arrow
 //   tick:N            N ms of running time (the timer ticks on the way)
-#include "components/Application.h"
 #include "hosts/headless/HeadlessHost.h"
 #include "hosts/headless/SimulatedMouse.h"
 #include "src/JFET.h"
+#include "src/Program.h"
 
 #include <cstdio>
 #include <string>
@@ -18,12 +18,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     headless::HeadlessHost host;
-    components::TApplication application(host);
-    application.Initialize();
-    jfet::TForm1* form = nullptr;
-    application.CreateForm(form);
-    form->InvalidateAll();
-    form->PaintMarkedAreas();
+    std::unique_ptr<jfet::Program> program = jfet::Program::Start(host);
+    jfet::TForm1* form = jfet::Form1;
     for (int i = 2; i < argc; ++i) {
         std::string step = argv[i];
         if (step == "gs+" || step == "gs-")

@@ -1,0 +1,81 @@
+#include "PixelScale.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace components {
+
+namespace {
+
+// Densities this close below a whole number count as that number.
+constexpr double kRoundUpMargin = 0.25;
+
+// A tiny tolerance, so that a product like 3 * (2 / 1.5) that should be whole does not round the wrong way.
+constexpr double kEpsilon = 1e-9;
+
+int floorOf(double value) {
+    return int(std::floor(value + kEpsilon));
+}
+
+int ceilOf(double value) {
+    return int(std::ceil(value - kEpsilon));
+}
+
+double sane(double ratio) {
+    return ratio > 0.0 && std::isfinite(ratio) ? ratio : 1.0;
+}
+
+} // namespace
+
+int PixelScale::FactorForDensity(double density) {
+    return std::max(1, int(std::floor(sane(density) + kRoundUpMargin)));
+}
+
+PixelScale PixelScale::ForDensity(double density, double devicePixelsPerUnit) {
+    return {FactorForDensity(density), sane(devicePixelsPerUnit)};
+}
+
+Size PixelScale::unitsSize(Size panelSize) const {
+    const double toUnits = unitsPerPanelPixel();
+    return {ceilOf(panelSize.width * toUnits), ceilOf(panelSize.height * toUnits)};
+}
+
+Rect PixelScale::unitsRectCovering(const Rect& panelRect) const {
+    if (panelRect.isEmpty())
+        return {};
+    const double toUnits = unitsPerPanelPixel();
+    const int left = floorOf(panelRect.x * toUnits);
+    const int top = floorOf(panelRect.y * toUnits);
+    const int right = ceilOf(panelRect.right() * toUnits);
+    const int bottom = ceilOf(panelRect.bottom() * toUnits);
+    return {left, top, right - left, bottom - top};
+}
+
+Rect PixelScale::unitsRectInside(const Rect& panelRect) const {
+    if (panelRect.isEmpty())
+        return {};
+    const double toUnits = unitsPerPanelPixel();
+    const int left = ceilOf(panelRect.x * toUnits);
+    const int top = ceilOf(panelRect.y * toUnits);
+    const int right = floorOf(panelRect.right() * toUnits);
+    const int bottom = floorOf(panelRect.bottom() * toUnits);
+    return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
+}
+
+Rect PixelScale::panelRectCovering(const Rect& unitsRect) const {
+    if (unitsRect.isEmpty())
+        return {};
+    const double toPanel = devicePixelsPerUnit / factor;
+    const int left = floorOf(unitsRect.x * toPanel);
+    const int top = floorOf(unitsRect.y * toPanel);
+    const int right = ceilOf(unitsRect.right() * toPanel);
+    const int bottom = ceilOf(unitsRect.bottom() * toPanel);
+    return {left, top, right - left, bottom - top};
+}
+
+TPoint PixelScale::panelPointAt(double x, double y) const {
+    const double toPanel = devicePixelsPerUnit / factor;
+    return {int(std::floor(x * toPanel)), int(std::floor(y * toPanel))};
+}
+
+} // namespace components

@@ -1,0 +1,64 @@
+#include "TimerQueue.h"
+
+#include <algorithm>
+
+namespace components {
+
+TimerId TimerQueue::Start(int intervalMs, TimerClient& client) {
+    const TimerId id = m_nextId++;
+    m_timers.push_back({id, intervalMs, m_host.Now() + intervalMs, &client});
+    // Every start asks the host again, so a host without a timer to give refuses the start itself.
+    m_armedFor = kNoWakeUp;
+    if (!arm()) {
+        m_timers.pop_back();
+        arm();
+        return kNoTimer;
+    }
+    ++m_started;
+    return id;
+}
+
+void TimerQueue::Stop(TimerId id) {
+    auto it = std::find_if(m_timers.begin(), m_timers.end(), [id](const Timer& t) { return t.id == id; });
+    if (it == m_timers.end())
+        return;
+    m_timers.erase(it);
+    arm();
+}
+
+// Timers started after the wake-up began (ids above notAfter) wait for a later wake-up, so each timer ticks
+// at most once per wake-up.
+TimerQueue::Timer* TimerQueue::earliestDueBy(Millis now, TimerId notAfter) {
+    Timer* earliest = nullptr;
+    for (Timer& timer : m_timers)
+        if (timer.id <= notAfter && timer.dueAt <= now && (!earliest || timer.dueAt < earliest->dueAt))
+            earliest = &timer;
+    return earliest;
+}
+
+void TimerQueue::Wake() {
+    m_armedFor = kNoWakeUp; // the wake-up asked for has come
+    const Millis now = m_host.Now();
+    const TimerId lastBefore = m_nextId - 1;
+    while (Timer* timer = earliestDueBy(now, lastBefore)) {
+        const bool stalled = now - timer->dueAt >= timer->intervalMs;
+        timer->dueAt = stalled ? now + timer->intervalMs : timer->dueAt + timer->intervalMs;
+        // Its next tick is never due by now (an interval of 0 or less included), so the loop ends.
+        timer->dueAt = std::max(timer->dueAt, now + 1);
+        TimerClient* client = timer->client;
+        client->TimerTick(); // may start and stop timers: `timer` is not used after this
+    }
+    arm();
+}
+
+bool TimerQueue::arm() {
+    Millis earliest = kNoWakeUp;
+    for (const Timer& timer : m_timers)
+        earliest = std::min(earliest, timer.dueAt);
+    if (earliest == m_armedFor)
+        return true;
+    m_armedFor = earliest;
+    return m_host.WakeAt(earliest);
+}
+
+} // namespace components

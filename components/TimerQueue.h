@@ -1,0 +1,65 @@
+#pragma once
+
+#include "Host.h"
+
+#include <cstddef>
+#include <vector>
+
+namespace components {
+
+// Receives the ticks of a timer of the queue.
+class TimerClient {
+  public:
+    virtual void TimerTick() = 0;
+
+  protected:
+    ~TimerClient() = default;
+};
+
+using TimerId = int;
+inline constexpr TimerId kNoTimer = 0;
+
+// Every periodic timer of the program (the TTimer components and the up-downs' auto-repeat), kept on the
+// host's clock with the host's one wake-up, so every host ticks alike and to the millisecond.
+//
+// Pace: a timer started at t with interval I ticks at t + I, t + 2I, ... as long as the wake-ups come in
+// time; a wake-up a little late does not shift the period. After a stall of a whole interval or more (the
+// window dragged, the process stopped, a hidden browser tab) a timer ticks once, and its period starts over
+// from that tick, as a system timer does: a stall never brings a burst of ticks.
+class TimerQueue {
+  public:
+    explicit TimerQueue(Host& host) : m_host(host) {}
+
+    // Starts a timer whose first tick comes intervalMs from now. Returns kNoTimer when the host can give no
+    // wake-up.
+    TimerId Start(int intervalMs, TimerClient& client);
+    // Stops a timer; an id that is not running is ignored.
+    void Stop(TimerId id);
+    // The host's wake-up came: every timer due by now ticks once, the earliest first (of two due at once, the
+    // one started first). A tick may start and stop timers, itself included.
+    void Wake();
+
+    [[nodiscard]] std::size_t Count() const { return m_timers.size(); }
+    // How many timers were started so far, refused ones not counted.
+    [[nodiscard]] int Started() const { return m_started; }
+
+  private:
+    struct Timer {
+        TimerId id;
+        int intervalMs;
+        Millis dueAt;
+        TimerClient* client;
+    };
+
+    // Asks the host to wake the queue when its earliest timer is due. Returns the host's answer.
+    bool arm();
+    [[nodiscard]] Timer* earliestDueBy(Millis now, TimerId notAfter);
+
+    Host& m_host;
+    std::vector<Timer> m_timers; // in the order they started: a handful at most
+    TimerId m_nextId = 1;
+    int m_started = 0;
+    Millis m_armedFor = kNoWakeUp;
+};
+
+} // namespace components
