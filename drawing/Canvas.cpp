@@ -90,6 +90,20 @@ void TCanvas::Draw(int x, int y, const Bitmap& bitmap) {
     m_surface->copyRect({at.X, at.Y, bitmap.width(), bitmap.height()}, bitmap.data(), bitmap.width());
 }
 
+void TCanvas::Draw(int x, int y, const IndexedBitmap& bitmap) {
+    if (!m_surface)
+        return;
+    const TPoint at = toDevice(x, y);
+    const std::span<const std::uint32_t> palette = bitmap.palette();
+    m_surface->forEachClippedRow({at.X, at.Y, bitmap.width(), bitmap.height()},
+                                 [&](std::uint32_t* row, int py, int from, int to) {
+                                     const std::uint8_t* indices = bitmap.indexRow(py - at.Y);
+                                     for (int px = from; px < to; ++px)
+                                         row[px] = palette[indices[px - at.X]];
+                                     return to - from;
+                                 });
+}
+
 void TCanvas::TextOut(int x, int y, std::string_view text) {
     if (!m_surface || !Font.Glyphs)
         return;

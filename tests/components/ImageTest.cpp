@@ -2,6 +2,9 @@
 // larger than the bitmap, and hiding what lies beneath where it covers.
 #include "ComponentsFixture.h"
 
+#include <cstdint>
+#include <vector>
+
 namespace components_test {
 namespace {
 
@@ -105,6 +108,43 @@ TEST_F(OpaqueImageTest, ABoxBeneathItIsStillPaintedWhereItIsNotCovered) {
     EXPECT_GT(boxPaints, before);
     EXPECT_TRUE(AreaIs(Frame(), {31, 12, 4, 4}, kYellow));
     EXPECT_TRUE(AreaIs(Frame(), kImageRect, kBlue));
+}
+
+// A paletted picture shows the pixels of its true-colour twin in every part that is painted, also when
+// dots moving over it leave scattered pieces to repaint, and cut off by its control the same way.
+TEST_F(ImageTest, APalettedPictureShowsTheSamePixelsAsItsTrueColourTwin) {
+    static constexpr std::uint32_t kPalette[] = {kRed.pixel(), kGreen.pixel(), kBlue.pixel(),
+                                                 kYellow.pixel()};
+    static std::uint8_t indices[30 * 20];
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 30; ++x)
+            indices[y * 30 + x] = std::uint8_t((x / 3 + y * 7 + x * y) % 4);
+    const IndexedBitmap paletted(30, 20, kPalette, indices);
+    const Bitmap twin = paletted.toBitmap();
+    ASSERT_EQ(twin.pixel(4, 1), TColor::fromPixel(kPalette[indices[1 * 30 + 4]]));
+
+    TImage* image = form->AddImage({5, 6, 26, 20}, twin);
+    std::vector<TShape*> dots;
+    for (int i = 0; i < 8; ++i)
+        dots.push_back(form->AddShape({6 + 3 * i, 7 + 2 * i, 3, 3}, kPurple));
+    Show();
+    auto moveDots = [&] {
+        form->RunEvent([&] {
+            for (TShape* dot : dots)
+                dot->SetLeft(dot->Left() + 2);
+        });
+    };
+    moveDots();
+    const Bitmap withTwin = Frame();
+    form->RunEvent([&] { image->SetPicture(twin); }); // the same pixels again, true colour
+    form->RunEvent([&] { image->SetPicture(paletted); });
+    EXPECT_TRUE(SamePixels(withTwin, Frame()));
+    moveDots();
+    const Bitmap palettedMoved = Frame();
+    form->RunEvent([&] { image->SetPicture(twin); });
+    EXPECT_TRUE(SamePixels(palettedMoved, Frame())) << "after the dots moved over the paletted picture";
+    EXPECT_EQ(image->PictureWidth(), 30);
+    EXPECT_EQ(image->PicturePixel(29, 19), twin.pixel(29, 19));
 }
 
 } // namespace
