@@ -4,28 +4,28 @@ namespace components {
 
 void TImage::SetPicture(Bitmap picture) {
     m_picture = std::move(picture);
-    m_indexed = {};
-    m_isIndexed = false;
+    m_runs = {};
+    m_isRunLength = false;
     Invalidate();
 }
 
-void TImage::SetPicture(const IndexedBitmap& picture) {
+void TImage::SetPicture(const RunLengthBitmap& picture) {
     m_picture = {};
-    m_indexed = picture;
-    m_isIndexed = true;
+    m_runs = picture;
+    m_isRunLength = true;
     Invalidate();
 }
 
 int TImage::PictureWidth() const {
-    return m_isIndexed ? m_indexed.width() : m_picture.width();
+    return m_isRunLength ? m_runs.width() : m_picture.width();
 }
 
 int TImage::PictureHeight() const {
-    return m_isIndexed ? m_indexed.height() : m_picture.height();
+    return m_isRunLength ? m_runs.height() : m_picture.height();
 }
 
 TColor TImage::PicturePixel(int x, int y) const {
-    return m_isIndexed ? m_indexed.pixel(x, y) : m_picture.pixel(x, y);
+    return m_isRunLength ? m_runs.pixel(x, y) : m_picture.pixel(x, y);
 }
 
 Rect TImage::pictureArea() const {
@@ -39,8 +39,8 @@ bool TImage::CoversOpaquely(const Rect& area) const {
 }
 
 void TImage::Paint(TCanvas& canvas) {
-    if (m_isIndexed)
-        canvas.Draw(0, 0, m_indexed);
+    if (m_isRunLength)
+        canvas.Draw(0, 0, m_runs);
     else
         canvas.Draw(0, 0, m_picture);
 }

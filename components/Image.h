@@ -3,18 +3,18 @@
 #include "Control.h"
 #include "DrawingTypes.h"
 #include "drawing/Bitmap.h"
-#include "drawing/IndexedBitmap.h"
+#include "drawing/RunLengthBitmap.h"
 
 namespace components {
 
 // Shows a bitmap at its natural size, its top-left pixel at the control's: not stretched, not centred, not
 // transparent. What lies outside the control is cut off; where the control is larger than the bitmap,
 // nothing is drawn and what lies beneath shows. The bitmap is either true-colour, kept as given, or a
-// paletted picture of the program's own, which is only viewed, never copied.
+// picture of the program's own stored as runs of one colour, which is only viewed, never copied.
 class TImage : public TControl {
   public:
     void SetPicture(Bitmap picture);
-    void SetPicture(const IndexedBitmap& picture);
+    void SetPicture(const RunLengthBitmap& picture);
 
     [[nodiscard]] int PictureWidth() const;
     [[nodiscard]] int PictureHeight() const;
@@ -31,8 +31,8 @@ class TImage : public TControl {
     [[nodiscard]] Rect pictureArea() const;
 
     Bitmap m_picture;
-    IndexedBitmap m_indexed;
-    bool m_isIndexed = false;
+    RunLengthBitmap m_runs;
+    bool m_isRunLength = false;
 };
 
 } // namespace components

@@ -90,18 +90,17 @@ void TCanvas::Draw(int x, int y, const Bitmap& bitmap) {
     m_surface->copyRect({at.X, at.Y, bitmap.width(), bitmap.height()}, bitmap.data(), bitmap.width());
 }
 
-void TCanvas::Draw(int x, int y, const IndexedBitmap& bitmap) {
+void TCanvas::Draw(int x, int y, const RunLengthBitmap& bitmap) {
     if (!m_surface)
         return;
     const TPoint at = toDevice(x, y);
-    const std::span<const std::uint32_t> palette = bitmap.palette();
-    m_surface->forEachClippedRow({at.X, at.Y, bitmap.width(), bitmap.height()},
-                                 [&](std::uint32_t* row, int py, int from, int to) {
-                                     const std::uint8_t* indices = bitmap.indexRow(py - at.Y);
-                                     for (int px = from; px < to; ++px)
-                                         row[px] = palette[indices[px - at.X]];
-                                     return to - from;
-                                 });
+    m_surface->forEachClippedRow(
+        {at.X, at.Y, bitmap.width(), bitmap.height()}, [&](std::uint32_t* row, int py, int from, int to) {
+            bitmap.forEachRun(py - at.Y, from - at.X, to - at.X, [&](int x0, int x1, std::uint32_t pixel) {
+                std::fill(row + at.X + x0, row + at.X + x1, pixel);
+            });
+            return to - from;
+        });
 }
 
 void TCanvas::TextOut(int x, int y, std::string_view text) {

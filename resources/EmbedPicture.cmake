@@ -1,6 +1,6 @@
-# Turns an uncompressed 24-bit BMP of at most 256 colours into a C++ source that returns it as a paletted
-# picture: its colours once, then one palette index per pixel, rows from the top. The program carries the
-# picture in a quarter of the BMP's bytes, reads no file at run time and decodes nothing at start.
+# Turns an uncompressed 24-bit BMP of a few colours into a C++ source that returns it as a paletted picture:
+# its colours once, then each row as runs of one colour. The program carries the picture in a small part of
+# the BMP's bytes, reads no file at run time and decodes nothing at start.
 #   cmake -DINPUT=<file.bmp> -DOUTPUT=<source.cpp> -DFUNCTION=<name in namespace resources> -P EmbedPicture.cmake
 file(READ "${INPUT}" hex HEX)
 get_filename_component(input_name "${INPUT}" NAME)
@@ -50,36 +50,55 @@ if(colours GREATER 256)
     message(FATAL_ERROR "${input_name}: ${colours} colours, more than a palette index holds")
 endif()
 
-# Every pixel word becomes its palette index; a word is always six hex digits between two ';', so a
-# replaced index (0x.., with an 'x') never takes part in a later match.
+# Every pixel word becomes one letter that names its colour; a word is always six hex digits followed by
+# ';', and a letter never is, so a replaced word never takes part in a later match. Each row's runs of one
+# letter are then its runs of one colour, in order.
+set(letters "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789")
+string(LENGTH "${letters}" letter_count)
+if(colours GREATER letter_count)
+    message(FATAL_ERROR "${input_name}: ${colours} colours, more than this script names (${letter_count})")
+endif()
 set(palette_words "")
+set(run_pattern "")
 set(index 0)
 foreach(colour IN LISTS palette)
     string(SUBSTRING "${colour}" 0 2 blue)
     string(SUBSTRING "${colour}" 2 2 green)
     string(SUBSTRING "${colour}" 4 2 red)
     string(APPEND palette_words "0xff${red}${green}${blue}, ")
-    if(index LESS 16)
-        set(index_hex "0x0")
-    else()
-        set(index_hex "0x")
+    string(SUBSTRING "${letters}" ${index} 1 letter)
+    set(letter_${index} "${letter}")
+    set(index_of_${letter} ${index})
+    if(index GREATER 0)
+        string(APPEND run_pattern "|")
     endif()
-    math(EXPR digits "${index}" OUTPUT_FORMAT HEXADECIMAL)
-    string(SUBSTRING "${digits}" 2 -1 digits)
-    set(replacement_${index} "${index_hex}${digits},")
+    string(APPEND run_pattern "${letter}+")
     math(EXPR index "${index} + 1")
 endforeach()
 
-set(rows "")
+set(run_lengths "")
+set(run_colours "")
+set(row_starts "0,")
+set(run_total 0)
 foreach(y RANGE ${last_row})
     set(row "${row_${y}}")
     set(index 0)
     foreach(colour IN LISTS palette)
-        string(REPLACE "${colour};" "${replacement_${index}}" row "${row}")
+        string(REPLACE "${colour};" "${letter_${index}}" row "${row}")
         math(EXPR index "${index} + 1")
     endforeach()
-    string(SUBSTRING "${row}" 1 -1 row)
-    string(APPEND rows "    ${row}\n")
+    string(REPLACE ";" "" row "${row}")
+    string(REGEX MATCHALL "${run_pattern}" runs "${row}")
+    foreach(run IN LISTS runs)
+        string(LENGTH "${run}" length)
+        string(SUBSTRING "${run}" 0 1 letter)
+        string(APPEND run_lengths "${length},")
+        string(APPEND run_colours "${index_of_${letter}},")
+        math(EXPR run_total "${run_total} + 1")
+    endforeach()
+    string(APPEND run_lengths "\n")
+    string(APPEND run_colours "\n")
+    string(APPEND row_starts "${run_total},")
 endforeach()
 
 file(WRITE "${OUTPUT}.tmp"
@@ -91,14 +110,18 @@ file(WRITE "${OUTPUT}.tmp"
 namespace resources {
 
 namespace {
-// The colours as the frame stores them (0xFFRRGGBB), then each pixel's index into them, row by row from the top.
+// The colours as the frame stores them (0xFFRRGGBB); then the picture row by row from the top as runs of one
+// colour, left to right: each run's length and colour, and where each row's runs begin.
 const std::uint32_t kPalette[${colours}] = {${palette_words}};
-const std::uint8_t kIndices[${width} * ${height}] = {
-${rows}};
-const drawing::IndexedBitmap kPicture(${width}, ${height}, kPalette, kIndices);
+const std::uint16_t kRunLengths[${run_total}] = {
+${run_lengths}};
+const std::uint8_t kRunColours[${run_total}] = {
+${run_colours}};
+const std::uint32_t kRowStarts[${height} + 1] = {${row_starts}};
+constexpr drawing::RunLengthBitmap kPicture(${width}, ${height}, kPalette, kRowStarts, kRunLengths, kRunColours);
 } // namespace
 
-const drawing::IndexedBitmap& ${FUNCTION}() { return kPicture; }
+const drawing::RunLengthBitmap& ${FUNCTION}() { return kPicture; }
 
 } // namespace resources
 ")

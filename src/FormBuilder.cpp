@@ -10,7 +10,7 @@ namespace jfet {
 
 namespace {
 
-const components::IndexedBitmap& BuiltInPicture(layout::Picture picture) {
+const components::RunLengthBitmap& BuiltInPicture(layout::Picture picture) {
     return picture == layout::Picture::Circuit ? resources::circuitPicture()
                                                : resources::characteristicsPicture();
 }

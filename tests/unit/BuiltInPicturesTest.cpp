@@ -1,5 +1,5 @@
-// The pictures the program shows are its BMP files' pixels, exactly: the paletted form made at build time
-// loses nothing, and the window's two images show it.
+// The pictures the program shows are its BMP files' pixels, exactly: the runs of one colour made at build
+// time lose nothing, and the window's two images show them.
 #include "PanelPixels.h"
 #include "WindowFixture.h"
 
@@ -12,7 +12,7 @@
 namespace unit_test {
 namespace {
 
-::testing::AssertionResult SameAsFile(const components::IndexedBitmap& picture,
+::testing::AssertionResult SameAsFile(const components::RunLengthBitmap& picture,
                                       std::span<const std::uint8_t> bmp) {
     const std::optional<Bitmap> decoded = Bitmap::fromBmp(bmp);
     if (!decoded)
