@@ -97,7 +97,7 @@ void TCanvas::Draw(int x, int y, const RunLengthBitmap& bitmap) {
     m_surface->forEachClippedRow(
         {at.X, at.Y, bitmap.width(), bitmap.height()}, [&](std::uint32_t* row, int py, int from, int to) {
             bitmap.forEachRun(py - at.Y, from - at.X, to - at.X, [&](int x0, int x1, std::uint32_t pixel) {
-                std::fill(row + at.X + x0, row + at.X + x1, pixel);
+                fillWords(row + at.X + x0, std::size_t(x1 - x0), pixel);
             });
             return to - from;
         });
