@@ -101,6 +101,8 @@ class TForm : public TComponent {
     void MouseMove(int x, int y);
     void MouseUp(int x, int y);
     void MouseCaptureLost();
+    // Whether a control holds the mouse: the button went down on it and has not come up.
+    [[nodiscard]] bool HasMouseCapture() const { return m_mouseCapture != nullptr; }
 
   private:
     static constexpr const char* kUnknownError = "An unknown error occurred";

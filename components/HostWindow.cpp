@@ -7,16 +7,28 @@
 
 namespace components {
 
-void HostWindow::SetScreen(double density, double devicePixelsPerUnit) {
+void HostWindow::SetScreen(double density, double devicePixelsPerUnit, Size available) {
     m_density = density;
+    m_available = available;
     m_scale = PixelScale::ForDensity(density, devicePixelsPerUnit);
     if (m_fixedFactor > 0)
         m_scale.factor = m_fixedFactor;
+    else if (available.width > 0 && available.height > 0)
+        m_scale.factor = std::max(1, LargestFactorFitting(available, m_scale.factor));
 }
 
 void HostWindow::SetFixedFactor(int factor) {
     m_fixedFactor = std::max(0, factor);
-    SetScreen(m_density, m_scale.devicePixelsPerUnit);
+    SetScreen(m_density, m_scale.devicePixelsPerUnit, m_available);
+}
+
+int HostWindow::LargestFactorFitting(Size available, int atMost) const {
+    for (int factor = atMost; factor >= 1; --factor) {
+        const Size units = PixelScale{factor, m_scale.devicePixelsPerUnit}.unitsSize(PanelSize());
+        if (units.width <= available.width && units.height <= available.height)
+            return factor;
+    }
+    return 0;
 }
 
 Size HostWindow::PanelSize() const {
@@ -74,33 +86,28 @@ TPoint HostWindow::panelPointAt(double x, double y) const {
     return m_scale.panelPointAt(x + m_scrollX, y + m_scrollY);
 }
 
+// The press is the form's to keep: the control the button went down on holds it until the button comes up,
+// the pointer is lost, or an error report lets go of it. A press on no control holds nothing.
+bool HostWindow::HoldsPointer() const {
+    return m_form.HasMouseCapture();
+}
+
 void HostWindow::ButtonDown(double x, double y) {
-    if (m_buttonDown)
-        return;
-    m_buttonDown = true;
     const TPoint at = panelPointAt(x, y);
     m_form.MouseDown(at.X, at.Y);
 }
 
 void HostWindow::PointerMove(double x, double y) {
-    if (!m_buttonDown)
-        return;
     const TPoint at = panelPointAt(x, y);
     m_form.MouseMove(at.X, at.Y);
 }
 
 void HostWindow::ButtonUp(double x, double y) {
-    if (!m_buttonDown)
-        return;
-    m_buttonDown = false;
     const TPoint at = panelPointAt(x, y);
     m_form.MouseUp(at.X, at.Y);
 }
 
 void HostWindow::PointerLost() {
-    if (!m_buttonDown)
-        return;
-    m_buttonDown = false;
     m_form.MouseCaptureLost();
 }
 
@@ -115,7 +122,6 @@ void HostWindow::Expose() {
 
 void HostWindow::Close() {
     PointerLost();
-    m_form.MouseCaptureLost();
     m_host.Quit(0);
 }
 

@@ -40,8 +40,13 @@ class HostWindow {
     HostWindow(TForm& form, TimerQueue& timers, Host& host) : m_form(form), m_timers(timers), m_host(host) {}
 
     // The screen the window is on: `density` picks the whole factor (see PixelScale) unless a factor is
-    // fixed; `devicePixelsPerUnit` is how many device pixels one of the host's window units is.
-    void SetScreen(double density, double devicePixelsPerUnit);
+    // fixed; `devicePixelsPerUnit` is how many device pixels one of the host's window units is. Given the
+    // screen's area for windows (window units), the factor that follows the density is lowered until the
+    // whole panel fits it, never below 1.
+    void SetScreen(double density, double devicePixelsPerUnit, Size available = {});
+    // The largest whole factor up to `atMost` at which the whole panel fits `available` (window units); 0
+    // when even 1 does not fit.
+    [[nodiscard]] int LargestFactorFitting(Size available, int atMost) const;
     // A factor chosen by the user (a classroom zoom); 0 goes back to following the density.
     void SetFixedFactor(int factor);
     [[nodiscard]] const PixelScale& Scale() const { return m_scale; }
@@ -64,8 +69,8 @@ class HostWindow {
     // The host lost the pointer while the button was down (another window took it, a touch was cancelled,
     // the window was hidden): the button counts as let go somewhere the controls do not see.
     void PointerLost();
-    // While true, the host keeps the pointer captured.
-    [[nodiscard]] bool HoldsPointer() const { return m_buttonDown; }
+    // While true, the host keeps the pointer captured: a control holds the button that went down on it.
+    [[nodiscard]] bool HoldsPointer() const;
 
     // The wake-up asked for with Host::WakeAt has come.
     void Wake();
@@ -94,10 +99,10 @@ class HostWindow {
     Host& m_host;
     PixelScale m_scale;
     double m_density = 1.0;
+    Size m_available;
     int m_fixedFactor = 0;
     int m_scrollX = 0;
     int m_scrollY = 0;
-    bool m_buttonDown = false;
 };
 
 } // namespace components

@@ -1,8 +1,9 @@
 #include "Canvas.h"
 
 #include "Raster.h"
+#include "ScratchArray.h"
 
-#include <array>
+#include <algorithm>
 
 namespace drawing {
 
@@ -46,11 +47,10 @@ void TCanvas::LineTo(int x, int y) {
 void TCanvas::Polygon(std::span<const TPoint> points) {
     if (!m_surface || points.empty())
         return;
-    std::array<TPoint, raster::kMaxPolygonPoints> device;
-    std::size_t count = std::min(points.size(), device.size());
-    for (std::size_t i = 0; i < count; ++i)
+    ScratchArray<TPoint, raster::kPolygonPointsInPlace> device(points.size());
+    for (std::size_t i = 0; i < points.size(); ++i)
         device[i] = toDevice(points[i].X, points[i].Y);
-    raster::polygon(*m_surface, std::span(device.data(), count), fillColor(), Pen.Color, Pen.Width);
+    raster::polygon(*m_surface, device.items(), fillColor(), Pen.Color, Pen.Width);
 }
 
 void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
@@ -64,18 +64,21 @@ void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
 void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
     if (!m_surface || x2 <= x1 || y2 <= y1)
         return;
-    TPoint a = toDevice(x1, y1);
-    Rect outer{a.X, a.Y, x2 - x1, y2 - y1};
+    const TPoint a = toDevice(x1, y1);
+    const Rect outer{a.X, a.Y, x2 - x1, y2 - y1};
+    // A wide pen grows inwards and stops at the rectangle: a pen as wide as half the rectangle fills it.
     const int pen = std::max(1, Pen.Width);
+    if (pen >= (outer.width + 1) / 2 || pen >= (outer.height + 1) / 2) {
+        raster::fillRect(*m_surface, outer, Pen.Color);
+        return;
+    }
+    const Rect inner{outer.x + pen, outer.y + pen, outer.width - 2 * pen, outer.height - 2 * pen};
     if (auto fill = fillColor())
-        raster::fillRect(*m_surface, outer, *fill);
-    // The outline, pen-wide, inside the rectangle.
-    raster::fillRect(*m_surface, {outer.x, outer.y, outer.width, std::min(pen, outer.height)}, Pen.Color);
-    raster::fillRect(*m_surface, {outer.x, outer.bottom() - pen, outer.width, std::min(pen, outer.height)},
-                     Pen.Color);
-    raster::fillRect(*m_surface, {outer.x, outer.y, std::min(pen, outer.width), outer.height}, Pen.Color);
-    raster::fillRect(*m_surface, {outer.right() - pen, outer.y, std::min(pen, outer.width), outer.height},
-                     Pen.Color);
+        raster::fillRect(*m_surface, inner, *fill);
+    raster::fillRect(*m_surface, {outer.x, outer.y, outer.width, pen}, Pen.Color);
+    raster::fillRect(*m_surface, {outer.x, inner.bottom(), outer.width, pen}, Pen.Color);
+    raster::fillRect(*m_surface, {outer.x, inner.y, pen, inner.height}, Pen.Color);
+    raster::fillRect(*m_surface, {inner.right(), inner.y, pen, inner.height}, Pen.Color);
 }
 
 void TCanvas::FillRect(const Rect& rect) {

@@ -56,12 +56,13 @@ class TCanvas {
     void LineTo(int x, int y);
     [[nodiscard]] TPoint PenPos() const { return m_penPos; }
 
-    // Filled with the brush, outlined with the pen along every edge.
+    // Filled with the brush, outlined with the pen along every edge; any number of points.
     void Polygon(std::span<const TPoint> points);
     // Filled with the brush, outlined with the pen; the bounding rectangle's right column and bottom row are
     // left out.
     void Ellipse(int x1, int y1, int x2, int y2);
-    // Filled with the brush, outlined with the pen, within columns x1 .. x2 - 1 and rows y1 .. y2 - 1.
+    // Filled with the brush, outlined with the pen, within columns x1 .. x2 - 1 and rows y1 .. y2 - 1: a wide
+    // pen's outline grows inwards, and nothing is drawn outside the rectangle.
     void Rectangle(int x1, int y1, int x2, int y2);
     // Filled with the brush, no outline.
     void FillRect(const Rect& rect);

@@ -20,8 +20,8 @@ void line(Surface& surface, TPoint from, TPoint to, int penWidth, TColor color);
 
 // The closed polygon through all points in their order (the last joined to the first): the interior
 // filled with `fill` when given, then every edge outlined with the pen, so with a 1-pixel pen the points
-// themselves are covered. At most kMaxPolygonPoints points.
-inline constexpr int kMaxPolygonPoints = 64;
+// themselves are covered. Any number of points; up to kPolygonPointsInPlace of them allocate nothing.
+inline constexpr int kPolygonPointsInPlace = 64;
 void polygon(Surface& surface, std::span<const TPoint> points, std::optional<TColor> fill, TColor pen,
              int penWidth);
 

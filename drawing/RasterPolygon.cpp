@@ -2,9 +2,9 @@
 #include "RasterArithmetic.h"
 #include "RasterRules.h"
 #include "RasterSpan.h"
+#include "ScratchArray.h"
 
 #include <algorithm>
-#include <array>
 #include <cassert>
 #include <cstdint>
 
@@ -40,13 +40,13 @@ struct Edge {
     }
 };
 
-// Edges of a polygon, in a fixed array: a paint allocates nothing.
+// Edges of a polygon, one at most per point.
 struct EdgeTable {
-    std::array<Edge, kMaxPolygonPoints> edges;
+    ScratchArray<Edge, kPolygonPointsInPlace> edges;
     std::size_t count = 0;
     Range64 rows; // the rows whose centres some edge crosses
 
-    explicit EdgeTable(std::span<const TPoint> points) {
+    explicit EdgeTable(std::span<const TPoint> points) : edges(points.size()) {
         rows = {INT64_MAX, INT64_MIN};
         for (std::size_t i = 0; i < points.size(); ++i) {
             const TPoint a = points[i];
@@ -66,7 +66,8 @@ void fillInterior(Surface& surface, std::span<const TPoint> points, TColor color
     if (table.count == 0)
         return;
     const Range64 rows = table.rows.intersected(clipRows(surface));
-    std::array<std::int64_t, kMaxPolygonPoints> crossings;
+    ScratchArray<std::int64_t, kPolygonPointsInPlace> crossingRoom(table.count);
+    const std::span<std::int64_t> crossings = crossingRoom.items();
     for (auto y = int(rows.begin); y < int(rows.end); ++y) {
         std::size_t found = 0;
         for (std::size_t i = 0; i < table.count; ++i)
@@ -99,8 +100,6 @@ bool mayTouchClip(const Surface& surface, std::span<const TPoint> points, int pe
 
 void polygon(Surface& surface, std::span<const TPoint> points, std::optional<TColor> fill, TColor pen,
              int penWidth) {
-    assert(points.size() <= std::size_t(kMaxPolygonPoints) && "raster::polygon with too many points");
-    points = points.first(std::min(points.size(), std::size_t(kMaxPolygonPoints)));
     if (points.size() < 2)
         return; // no edge to draw
     const bool withinLimit = std::all_of(points.begin(), points.end(), rules::withinCoordinateLimit);

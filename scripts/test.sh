@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test.
-#   scripts/test.sh             a normal build, in build-test/
-#   scripts/test.sh --sanitize  with AddressSanitizer and UndefinedBehaviorSanitizer, in build-sanitize/
+#   scripts/test.sh             a normal build, in build-test/, then every other host's build and tests:
+#                               the browser's (scripts/web.sh --test)
+#   scripts/test.sh --sanitize  the native tests with AddressSanitizer and UndefinedBehaviorSanitizer, in
+#                               build-sanitize/
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 source "$root/scripts/packages.sh"
@@ -18,3 +20,6 @@ cmake --build "$build" -j "$(nproc)"
 # Tests of the Qt host use Qt's offscreen platform; nothing needs a display.
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
+[ "${1:-}" = "--sanitize" ] && exit 0
+
+bash "$root/scripts/web.sh" --test

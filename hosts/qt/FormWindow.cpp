@@ -11,6 +11,8 @@
 #include <QScrollBar>
 #include <QStyle>
 
+#include <cmath>
+
 namespace qthost {
 
 namespace {
@@ -41,11 +43,15 @@ FormWindow::FormWindow(components::HostWindow& window) : m_window(window) {
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
+components::Rect FormWindow::availableArea() const {
+    QScreen* where = screen() ? screen() : QGuiApplication::primaryScreen();
+    return where ? toRect(where->availableGeometry()) : components::Rect{};
+}
+
 void FormWindow::open() {
     adaptToScreen();
     const components::Size client = m_window.ClientSizeForPanel();
-    QScreen* screen = QGuiApplication::primaryScreen();
-    const components::Rect available = screen ? toRect(screen->availableGeometry()) : components::Rect{};
+    const components::Rect available = availableArea();
     const components::Rect opening = m_window.OpeningClientArea(available, {});
     resize(opening.width > 0 ? opening.width : client.width,
            opening.height > 0 ? opening.height : client.height);
@@ -53,11 +59,23 @@ void FormWindow::open() {
     // platform that places windows itself ignores it.
     move(opening.x, opening.y);
     show();
+    // The frame's size is known once the window exists: where it pushes the window past the screen's edge,
+    // the window moves, and shrinks if need be, to lie within the screen.
+    const QRect outer = frameGeometry();
+    const QRect inner = geometry();
+    const components::FrameMargins frame{inner.left() - outer.left(), inner.top() - outer.top(),
+                                         outer.right() - inner.right(), outer.bottom() - inner.bottom()};
+    if (!available.isEmpty() && !toQRect(available).contains(outer)) {
+        const components::Rect within = m_window.OpeningClientArea(available, frame);
+        resize(within.width, within.height);
+        move(within.x - frame.left, within.y - frame.top);
+    }
 }
 
 void FormWindow::adaptToScreen() {
     const double ratio = devicePixelRatioF();
-    m_window.SetScreen(ratio, ratio);
+    const components::Rect available = availableArea();
+    m_window.SetScreen(ratio, ratio, {available.width, available.height});
     layOutScrollBars();
     viewport()->update();
 }
@@ -99,27 +117,45 @@ const QImage& FormWindow::frameImage() {
     return m_image;
 }
 
+// The viewport is painted in device pixels, so every panel pixel lands on whole device pixels, whatever
+// fraction of them a window unit is.
 void FormWindow::paintEvent(QPaintEvent* event) {
     QPainter painter(viewport());
     // Nearest-neighbour: a panel pixel becomes a sharp square, never a blur.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    const QImage& image = frameImage();
+    // The painter's own scale undone (below a ratio of 1 the backing store is not scaled at all).
+    const double painterScale = painter.deviceTransform().m11();
+    painter.setTransform(QTransform::fromScale(1.0 / painterScale, 1.0 / painterScale));
 
-    // Whatever the frame does not cover (beyond the panel, or the last part of a unit the panel does not
-    // fill) shows the form's colour.
-    const QRegion beyond = event->region().subtracted(toQRect(m_window.ClientRectInsidePanel()));
+    const double ratio = m_window.Scale().devicePixelsPerUnit;
+    const int factor = m_window.Scale().factor;
+    const components::TPoint scroll = m_window.ScrollPosition();
+    const QPoint origin(-int(std::lround(scroll.X * ratio)), -int(std::lround(scroll.Y * ratio)));
+    const components::Size panel = m_window.PanelSize();
+    const QRect panelOnDevice(origin, QSize(panel.width * factor, panel.height * factor));
+    const auto toDevice = [ratio](const QRect& r) {
+        const int left = int(std::floor(r.x() * ratio)), top = int(std::floor(r.y() * ratio));
+        return QRect(QPoint(left, top), QPoint(int(std::ceil((r.x() + r.width()) * ratio)) - 1,
+                                               int(std::ceil((r.y() + r.height()) * ratio)) - 1));
+    };
+
+    // Whatever the frame does not cover shows the form's colour.
+    QRegion beyond;
+    for (const QRect& area : event->region())
+        beyond += toDevice(area);
+    beyond -= panelOnDevice;
     for (const QRect& rect : beyond)
         painter.fillRect(rect, toQColor(m_window.BeyondColor()));
+
+    const QImage& image = frameImage();
     if (image.isNull())
         return;
-    const double unitsPerPixel = m_window.Scale().unitsPerPanelPixel();
-    const components::TPoint scroll = m_window.ScrollPosition();
     for (const QRect& area : event->region()) {
         const components::Rect source = m_window.PanelRectCovering(toRect(area));
         if (source.isEmpty())
             continue;
-        const QRectF target(source.x * unitsPerPixel - scroll.X, source.y * unitsPerPixel - scroll.Y,
-                            source.width * unitsPerPixel, source.height * unitsPerPixel);
+        const QRect target(origin.x() + source.x * factor, origin.y() + source.y * factor,
+                           source.width * factor, source.height * factor);
         painter.drawImage(target, image, toQRect(source));
     }
 }

@@ -44,6 +44,8 @@ class FormWindow : public QAbstractScrollArea {
     // Follows the screen's density: the layer picks the factor, and the scroll bars are laid out again.
     void adaptToScreen();
     void layOutScrollBars();
+    // The screen's area for windows, in window units.
+    [[nodiscard]] components::Rect availableArea() const;
     // The frame as an image; wrapped again only when the form's frame changed its buffer.
     const QImage& frameImage();
 

@@ -2,6 +2,8 @@
 // and the operating points of the characteristic table lying on them.
 #include "CharacteristicsPictureFixture.h"
 
+#include "tests/support/DesignTables.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -223,12 +225,8 @@ TEST(Origin, AllFourUpperStrokesRunApartFrom71) {
         EXPECT_EQ(upperStrokeRuns(x), 4u) << "column " << x;
 }
 
-// The operating points of the characteristic table: (56 + 40 U_DS, Y) on the curve of their U_GS.
-constexpr int kTableY[kCurves][9] = {
-    {265, 195, 129, 61, 37, 37, 37, 37, 37},       {265, 208, 153, 114, 110, 110, 110, 110, 110},
-    {265, 225, 191, 186, 186, 186, 186, 186, 186}, {265, 245, 245, 245, 245, 245, 245, 245, 245},
-    {265, 263, 263, 263, 263, 263, 263, 263, 263},
-};
+// The operating points of the characteristic table, (56 + 40 U_DS, Y), lie on the curve of their U_GS; the
+// rows where each curve levels off:
 constexpr int kPlateauTop[kCurves] = {37, 110, 186, 245, 263};
 
 enum class Placement { OnAxis, OnRise, OnPlateauTop, OneRowAbove };
@@ -243,7 +241,7 @@ std::ostream& operator<<(std::ostream& out, const TablePoint& p) {
 }
 
 Placement placementOf(const TablePoint& point) {
-    const int y = kTableY[point.gateVolts][point.drainVolts];
+    const int y = testing_support::kOperatingRow[point.gateVolts][point.drainVolts];
     if (point.drainVolts == 0)
         return Placement::OnAxis;
     if (point.gateVolts == 0 && (point.drainVolts == 1 || point.drainVolts == 3 || point.drainVolts == 4))
@@ -263,8 +261,8 @@ class TablePointOnCurve : public ::testing::TestWithParam<TablePoint> {};
 
 TEST_P(TablePointOnCurve, LiesOnItsStrokeOrOneRowAbove) {
     const TablePoint& point = GetParam();
-    const int x = 56 + 40 * point.drainVolts;
-    const int y = kTableY[point.gateVolts][point.drainVolts];
+    const int x = testing_support::OperatingColumn(point.drainVolts);
+    const int y = testing_support::kOperatingRow[point.gateVolts][point.drainVolts];
     switch (placementOf(point)) {
     case Placement::OnAxis:
         EXPECT_TRUE(isBlack(x, y)) << "the I_D axis stroke";

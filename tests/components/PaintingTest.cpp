@@ -2,15 +2,17 @@
 // rectangle, hidden ones skipped, windowed controls above everything, and only where areas were marked.
 #include "ComponentsFixture.h"
 
+#include "tests/support/PortableRandom.h"
+
 #include <functional>
 #include <ostream>
-#include <random>
 #include <vector>
 
 namespace components_test {
 namespace {
 
 using namespace components;
+using testing_support::PortableRandom;
 
 class PaintingTest : public FormTest {};
 
@@ -214,14 +216,10 @@ class RandomSceneTest : public FormTest {
         bool isImage;
     };
 
-    Rect RandomRect(std::mt19937& random) {
-        std::uniform_int_distribution<int> width(0, 20);
-        std::uniform_int_distribution<int> height(0, 16);
-        Rect r{0, 0, width(random), height(random)};
-        r.x =
-            std::uniform_int_distribution<int>(TestForm::kGuard, TestForm::kInner.right() - r.width)(random);
-        r.y = std::uniform_int_distribution<int>(TestForm::kGuard,
-                                                 TestForm::kInner.bottom() - r.height)(random);
+    Rect RandomRect(PortableRandom& random) {
+        Rect r{0, 0, random.between(0, 20), random.between(0, 16)};
+        r.x = random.between(TestForm::kGuard, TestForm::kInner.right() - r.width);
+        r.y = random.between(TestForm::kGuard, TestForm::kInner.bottom() - r.height);
         return r;
     }
 
@@ -254,7 +252,7 @@ class RandomSceneTest : public FormTest {
 };
 
 TEST_F(RandomSceneTest, EveryEventLeavesTheFrameAsTheStackingOrderSays) {
-    std::mt19937 random(20261218);
+    PortableRandom random(20261218);
     const TColor colors[] = {kRed, kGreen, kBlue, kYellow, kGrey, kPurple};
     for (int i = 0; i < 12; ++i) {
         TColor color = colors[i % 6];
@@ -271,31 +269,29 @@ TEST_F(RandomSceneTest, EveryEventLeavesTheFrameAsTheStackingOrderSays) {
     Show();
     ASSERT_TRUE(FrameIsAsExpected());
 
-    std::uniform_int_distribution<std::size_t> pick(0, layers.size() - 1);
-    std::uniform_int_distribution<int> what(0, 5);
-    std::uniform_int_distribution<int> changes(1, 3);
-    std::uniform_int_distribution<int> nudge(-3, 3);
     for (int event = 0; event < 300; ++event) {
         form->RunEvent([&] {
-            for (int n = changes(random); n > 0; --n) {
-                TControl& c = *layers[pick(random)].control;
+            for (int n = random.between(1, 3); n > 0; --n) {
+                TControl& c = *layers[random.index(layers.size())].control;
                 Rect r = c.BoundsRect();
-                switch (what(random)) {
+                switch (random.between(0, 5)) {
                 case 0: // a small step, as a dot makes
-                    r.x =
-                        std::clamp(r.x + nudge(random), TestForm::kGuard, TestForm::kInner.right() - r.width);
+                    r.x = std::clamp(r.x + random.between(-3, 3), TestForm::kGuard,
+                                     TestForm::kInner.right() - r.width);
                     c.SetLeft(r.x);
                     break;
                 case 1:
-                    r.y = std::clamp(r.y + nudge(random), TestForm::kGuard,
+                    r.y = std::clamp(r.y + random.between(-3, 3), TestForm::kGuard,
                                      TestForm::kInner.bottom() - r.height);
                     c.SetTop(r.y);
                     break;
                 case 2:
-                    c.SetWidth(std::clamp(r.width + nudge(random), 0, TestForm::kInner.right() - r.x));
+                    c.SetWidth(
+                        std::clamp(r.width + random.between(-3, 3), 0, TestForm::kInner.right() - r.x));
                     break;
                 case 3:
-                    c.SetHeight(std::clamp(r.height + nudge(random), 0, TestForm::kInner.bottom() - r.y));
+                    c.SetHeight(
+                        std::clamp(r.height + random.between(-3, 3), 0, TestForm::kInner.bottom() - r.y));
                     break;
                 case 4:
                     c.SetVisible(!c.Visible());

@@ -44,32 +44,32 @@ INSTANTIATE_TEST_SUITE_P(Ratios, WholeFactorTest,
 
 TEST(PixelScale, AtRatioOneEverythingIsTheIdentity) {
     PixelScale scale = PixelScale::ForDensity(1.0, 1.0);
-    EXPECT_EQ(scale.unitsSize({497, 609}), Size(497, 609));
-    EXPECT_EQ(scale.unitsRectCovering({272, 209, 17, 25}), Rect(272, 209, 17, 25));
-    EXPECT_EQ(scale.unitsRectInside({272, 209, 17, 25}), Rect(272, 209, 17, 25));
-    EXPECT_EQ(scale.panelRectCovering({272, 209, 17, 25}), Rect(272, 209, 17, 25));
-    EXPECT_EQ(scale.panelPointAt(272.9, 209.0), TPoint(272, 209));
-    EXPECT_EQ(scale.unitsRectCovering({}), Rect());
+    EXPECT_EQ(scale.unitsSize({497, 609}), (Size{497, 609}));
+    EXPECT_EQ(scale.unitsRectCovering({272, 209, 17, 25}), (Rect{272, 209, 17, 25}));
+    EXPECT_EQ(scale.unitsRectInside({272, 209, 17, 25}), (Rect{272, 209, 17, 25}));
+    EXPECT_EQ(scale.panelRectCovering({272, 209, 17, 25}), (Rect{272, 209, 17, 25}));
+    EXPECT_EQ(scale.panelPointAt(272.9, 209.0), (TPoint{272, 209}));
+    EXPECT_EQ(scale.unitsRectCovering({}), Rect{});
 }
 
 TEST(PixelScale, AtRatioTwoAPanelPixelIsOneLogicalPixel) {
     PixelScale scale = PixelScale::ForDensity(2.0, 2.0);
     EXPECT_EQ(scale.factor, 2);
-    EXPECT_EQ(scale.unitsSize({497, 609}), Size(497, 609));
-    EXPECT_EQ(scale.unitsRectCovering({10, 20, 3, 4}), Rect(10, 20, 3, 4));
-    EXPECT_EQ(scale.panelPointAt(10.75, 20.25), TPoint(10, 20));
+    EXPECT_EQ(scale.unitsSize({497, 609}), (Size{497, 609}));
+    EXPECT_EQ(scale.unitsRectCovering({10, 20, 3, 4}), (Rect{10, 20, 3, 4}));
+    EXPECT_EQ(scale.panelPointAt(10.75, 20.25), (TPoint{10, 20}));
 }
 
 TEST(PixelScale, AtRatioOneAndAHalfPanelPixelsStayDevicePixelsAndRectanglesRoundOutward) {
     PixelScale scale = PixelScale::ForDensity(1.5, 1.5);
     EXPECT_EQ(scale.factor, 1);
-    EXPECT_EQ(scale.unitsSize({497, 609}), Size(332, 406)); // 331.33 and 406 logical units
+    EXPECT_EQ(scale.unitsSize({497, 609}), (Size{332, 406})); // 331.33 and 406 logical units
     // Panel columns 1 .. 3 lie at logical 0.67 .. 2.67: covered by 0 .. 2, fully inside only 1 .. 1.
-    EXPECT_EQ(scale.unitsRectCovering({1, 0, 3, 3}), Rect(0, 0, 3, 2));
-    EXPECT_EQ(scale.unitsRectInside({1, 0, 3, 3}), Rect(1, 0, 1, 2));
+    EXPECT_EQ(scale.unitsRectCovering({1, 0, 3, 3}), (Rect{0, 0, 3, 2}));
+    EXPECT_EQ(scale.unitsRectInside({1, 0, 3, 3}), (Rect{1, 0, 1, 2}));
     // Logical 1 .. 2 is device 1.5 .. 4.5: panel pixels 1 .. 4.
-    EXPECT_EQ(scale.panelRectCovering({1, 0, 2, 2}), Rect(1, 0, 4, 3));
-    EXPECT_EQ(scale.panelPointAt(2.0, 0.7), TPoint(3, 1));
+    EXPECT_EQ(scale.panelRectCovering({1, 0, 2, 2}), (Rect{1, 0, 4, 3}));
+    EXPECT_EQ(scale.panelPointAt(2.0, 0.7), (TPoint{3, 1}));
 }
 
 // Whether the exact rectangle of window units [left, right) x [top, bottom) lies in `r`, up to a hair.

@@ -98,16 +98,16 @@ TEST(ElectronTopOffset, DoublesDifferAtTenCombinationsOfHomeRowAndLeft) {
         std::set<std::pair<int, int>> differingRowsAndLefts;
         int differingElectronPositions = 0;
         std::ostringstream listing;
-        for (const formulas_test::Electron& electron : formulas_test::electrons) {
+        for (const formulas_test::ElectronStart& electron : formulas_test::kElectrons) {
             for (int L = formulas_test::firstLeft; L <= formulas_test::lastLeft; ++L) {
-                int extended = jfet::ElectronTopOffset(s.G, s.D, s.P, s.O, electron.homeRow, L);
+                int extended = jfet::ElectronTopOffset(s.G, s.D, s.P, s.O, electron.top, L);
                 auto withDoubles = formulas_test::roundHalfEven(
-                    formulas_test::electronSteps<double>(s, electron.homeRow, L).back());
+                    formulas_test::electronSteps<double>(s, electron.top, L).back());
                 if (extended == withDoubles)
                     continue;
                 ++differingElectronPositions;
-                if (differingRowsAndLefts.insert({electron.homeRow, L}).second)
-                    listing << " (h " << electron.homeRow << ", L " << L << ": " << extended << " vs "
+                if (differingRowsAndLefts.insert({electron.top, L}).second)
+                    listing << " (h " << electron.top << ", L " << L << ": " << extended << " vs "
                             << withDoubles << ")";
             }
         }
@@ -128,11 +128,11 @@ TEST(ElectronTopOffset, ShownElectronsStayInsideTheChannelWhileTheTimerRuns) {
     for (const BiasState& s : formulas_test::allStates()) {
         if (!formulas_test::timerRuns(s))
             continue;
-        for (const formulas_test::Electron& electron : formulas_test::electrons) {
-            if (!formulas_test::isShown(s, electron.homeRow))
+        for (const formulas_test::ElectronStart& electron : formulas_test::kElectrons) {
+            if (!formulas_test::isShown(s, electron.top))
                 continue;
             for (int L = formulas_test::firstLeft; L <= formulas_test::lastLeft; ++L) {
-                int top = topOf(s, electron.homeRow, L);
+                int top = topOf(s, electron.top, L);
                 topmost = std::min(topmost, top);
                 bottommost = std::max(bottommost, top);
                 ASSERT_TRUE(top >= 65 && top <= 138) << "Ugs " << s.G << ", Uds " << s.D << ", "
@@ -148,10 +148,10 @@ TEST(ElectronTopOffset, ShownElectronsStayInsideTheChannelWhileTheTimerRuns) {
 TEST(ElectronTopOffset, EveryElectronIsAtItsHomeRowAtTheSourceEnd) {
     for (const BiasState& s : formulas_test::allStates()) {
         int sourceEnd = 230 - 4 * s.G;
-        for (const formulas_test::Electron& electron : formulas_test::electrons) {
-            EXPECT_TRUE(valueOf(s, electron.homeRow, sourceEnd).isZero())
+        for (const formulas_test::ElectronStart& electron : formulas_test::kElectrons) {
+            EXPECT_TRUE(valueOf(s, electron.top, sourceEnd).isZero())
                 << "Ugs " << s.G << ", Uds " << s.D << ", " << electron.name;
-            EXPECT_EQ(topOf(s, electron.homeRow, sourceEnd), electron.homeRow)
+            EXPECT_EQ(topOf(s, electron.top, sourceEnd), electron.top)
                 << "Ugs " << s.G << ", Uds " << s.D << ", " << electron.name;
         }
     }
@@ -164,8 +164,8 @@ TEST(ElectronTopOffset, PinchedElectronsMeetOnRow100AtTheDrainEnd) {
             continue;
         ++pinchedStates;
         int drainEnd = 370 + 4 * s.G + s.O * s.D;
-        for (const formulas_test::Electron& electron : formulas_test::electrons)
-            EXPECT_EQ(topOf(s, electron.homeRow, drainEnd), 100)
+        for (const formulas_test::ElectronStart& electron : formulas_test::kElectrons)
+            EXPECT_EQ(topOf(s, electron.top, drainEnd), 100)
                 << "Ugs " << s.G << ", Uds " << s.D << ", " << electron.name << " at L " << drainEnd;
     }
     EXPECT_EQ(pinchedStates, 30); // every setting with Ugs + Uds above 4

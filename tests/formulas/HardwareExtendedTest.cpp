@@ -62,22 +62,20 @@ TEST(HardwareExtended, ConversionHelpersRoundTrip) {
 TEST(HardwareExtended, ElectronStepsAgreeEverywhere) {
     SKIP_UNLESS_LONG_DOUBLE_IS_EXTENDED();
     for (const BiasState& s : formulas_test::allStates()) {
-        for (const formulas_test::Electron& electron : formulas_test::electrons) {
+        for (const formulas_test::ElectronStart& electron : formulas_test::kElectrons) {
             for (int L = formulas_test::firstLeft; L <= formulas_test::lastLeft; ++L) {
-                auto software = formulas_test::electronSteps<ExtendedFloat>(s, electron.homeRow, L);
-                auto hardware = formulas_test::electronSteps<long double>(s, electron.homeRow, L);
+                auto software = formulas_test::electronSteps<ExtendedFloat>(s, electron.top, L);
+                auto hardware = formulas_test::electronSteps<long double>(s, electron.top, L);
                 for (std::size_t step = 0; step < software.size(); ++step)
                     ASSERT_EQ(software[step], fromLongDouble(hardware[step]))
-                        << "Ugs " << s.G << ", Uds " << s.D << ", " << electron.name << " (h "
-                        << electron.homeRow << "), L " << L << ", operation " << step + 1
-                        << " of the path formula";
-                ExtendedFloat fromFormula =
-                    jfet::ElectronTopOffsetValue(s.G, s.D, s.P, s.O, electron.homeRow, L);
+                        << "Ugs " << s.G << ", Uds " << s.D << ", " << electron.name << " (h " << electron.top
+                        << "), L " << L << ", operation " << step + 1 << " of the path formula";
+                ExtendedFloat fromFormula = jfet::ElectronTopOffsetValue(s.G, s.D, s.P, s.O, electron.top, L);
                 ASSERT_EQ(fromFormula, software.back())
-                    << "Ugs " << s.G << ", Uds " << s.D << ", h " << electron.homeRow << ", L " << L;
-                ASSERT_EQ(jfet::ElectronTopOffset(s.G, s.D, s.P, s.O, electron.homeRow, L),
+                    << "Ugs " << s.G << ", Uds " << s.D << ", h " << electron.top << ", L " << L;
+                ASSERT_EQ(jfet::ElectronTopOffset(s.G, s.D, s.P, s.O, electron.top, L),
                           formulas_test::roundHalfEven(hardware.back()))
-                    << "Ugs " << s.G << ", Uds " << s.D << ", h " << electron.homeRow << ", L " << L;
+                    << "Ugs " << s.G << ", Uds " << s.D << ", h " << electron.top << ", L " << L;
             }
         }
     }

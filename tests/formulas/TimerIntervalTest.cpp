@@ -5,19 +5,12 @@
 
 namespace {
 
-// Milliseconds between ticks, [Ugs][Uds], for the operating point's row in the characteristic table.
-constexpr int expectedInterval[5][9] = {
-    {99, 75, 52, 28, 20, 20, 20, 20, 20}, {99, 79, 60, 47, 45, 45, 45, 45, 45},
-    {99, 85, 74, 72, 72, 72, 72, 72, 72}, {99, 92, 92, 92, 92, 92, 92, 92, 92},
-    {99, 99, 99, 99, 99, 99, 99, 99, 99},
-};
-
 TEST(TimerInterval, FollowsTheDrainCurrentAtEveryOperatingPoint) {
     for (int ugs = 0; ugs <= 4; ++ugs)
         for (int uds = 0; uds <= 8; ++uds)
-            EXPECT_EQ(jfet::TimerInterval(formulas_test::characteristicY[ugs][uds]),
-                      expectedInterval[ugs][uds])
-                << "Ugs " << ugs << " V, Uds " << uds << " V, y " << formulas_test::characteristicY[ugs][uds];
+            EXPECT_EQ(jfet::TimerInterval(formulas_test::kOperatingRow[ugs][uds]),
+                      formulas_test::kInterval[ugs][uds])
+                << "Ugs " << ugs << " V, Uds " << uds << " V, y " << formulas_test::kOperatingRow[ugs][uds];
 }
 
 // The quotients nearest to a half: 59.478 rounds down, 53.565 up; 32 exactly.

@@ -6,9 +6,13 @@
 namespace qthost_test {
 
 QPoint viewPointOf(const components::PixelScale& scale, QPoint panelPixel) {
-    double toLogical = scale.unitsPerPanelPixel();
-    return {int(std::floor((panelPixel.x() + 0.5) * toLogical)),
-            int(std::floor((panelPixel.y() + 0.5) * toLogical))};
+    // The first whole unit inside the pixel, where there is one; the unit under the pixel's middle otherwise.
+    const double toLogical = scale.unitsPerPanelPixel();
+    const auto inside = [toLogical](int pixel) {
+        const int first = int(std::ceil(pixel * toLogical - 1e-9));
+        return first < (pixel + 1) * toLogical - 1e-9 ? first : int(std::floor((pixel + 0.5) * toLogical));
+    };
+    return {inside(panelPixel.x()), inside(panelPixel.y())};
 }
 
 std::string firstDifference(const components::Bitmap& frame, const QImage& shot, int factor,

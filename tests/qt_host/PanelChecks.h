@@ -13,7 +13,7 @@
 
 namespace qthost_test {
 
-// A logical point of the view inside the given panel pixel: the pixel's middle, rounded down.
+// A logical point of the view inside the given panel pixel, the view unscrolled: the first whole unit in it.
 QPoint viewPointOf(const components::PixelScale& scale, QPoint panelPixel);
 
 // Compares a shot of the panel (its top-left device pixel at `origin`) with the form's frame over

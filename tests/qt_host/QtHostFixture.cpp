@@ -3,6 +3,7 @@
 #include "PanelChecks.h"
 
 #include <QElapsedTimer>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QTest>
 
@@ -20,15 +21,32 @@ QtHostTest::QtHostTest() {
 QtHostTest::~QtHostTest() = default;
 
 QPoint QtHostTest::viewPointOf(QPoint panelPixel) const {
-    return qthost_test::viewPointOf(scale(), panelPixel);
+    const components::TPoint scroll = window->hostWindow().ScrollPosition();
+    return qthost_test::viewPointOf(scale(), panelPixel) - QPoint(scroll.X, scroll.Y);
+}
+
+// At a ratio like 1.25 a panel pixel is less than a logical unit wide and may hold no whole unit, so the
+// button events go to the middle of the pixel, in fractions of a unit.
+void QtHostTest::sendButton(QEvent::Type type, QPoint panelPixel) {
+    const components::TPoint scroll = window->hostWindow().ScrollPosition();
+    const double k = scale().unitsPerPanelPixel();
+    const QPointF at((panelPixel.x() + 0.5) * k - scroll.X, (panelPixel.y() + 0.5) * k - scroll.Y);
+    if (type == QEvent::MouseButtonPress)
+        m_held = true;
+    if (type == QEvent::MouseButtonRelease)
+        m_held = false;
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, at, view().mapToGlobal(at), button, m_held ? Qt::LeftButton : Qt::NoButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(&view(), &event);
 }
 
 void QtHostTest::press(QPoint panelPixel) {
-    QTest::mousePress(&view(), Qt::LeftButton, Qt::NoModifier, viewPointOf(panelPixel));
+    sendButton(QEvent::MouseButtonPress, panelPixel);
 }
 
 void QtHostTest::release(QPoint panelPixel) {
-    QTest::mouseRelease(&view(), Qt::LeftButton, Qt::NoModifier, viewPointOf(panelPixel));
+    sendButton(QEvent::MouseButtonRelease, panelPixel);
 }
 
 void QtHostTest::click(QPoint panelPixel) {
@@ -37,7 +55,7 @@ void QtHostTest::click(QPoint panelPixel) {
 }
 
 void QtHostTest::moveTo(QPoint panelPixel) {
-    QTest::mouseMove(&view(), viewPointOf(panelPixel));
+    sendButton(QEvent::MouseMove, panelPixel);
 }
 
 QImage QtHostTest::grabView() const {

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QEvent>
 #include <QImage>
 #include <QPoint>
 #include <QString>
@@ -48,6 +49,7 @@ class QtHostTest : public ::testing::Test {
 
     // A logical point of the view inside the given panel pixel.
     [[nodiscard]] QPoint viewPointOf(QPoint panelPixel) const;
+    void sendButton(QEvent::Type type, QPoint panelPixel);
     void press(QPoint panelPixel);
     void release(QPoint panelPixel);
     void click(QPoint panelPixel);
@@ -70,6 +72,7 @@ class QtHostTest : public ::testing::Test {
     components::TApplication application{host};
     TestForm* form = nullptr;
     qthost::FormWindow* window = nullptr;
+    bool m_held = false; // the left button, as the events sent so far have it
 };
 
 } // namespace qthost_test

@@ -16,7 +16,7 @@ namespace {
 TEST(Allocation, NoPrimitiveAllocates) {
     Sheet sheet({0, 0, 40, 40}, {{0, 0, 20, 40}, {10, 5, 30, 20}, {0, 30, 40, 10}});
     std::vector<TPoint> device;
-    for (int i = 0; i < 64; ++i) // a 64-point zigzag, the most a polygon takes
+    for (int i = 0; i < 64; ++i) // a 64-point zigzag, the most a polygon draws in place
         device.push_back(sheet.toDevice({i % 2 == 0 ? -5 : 45, i * 40 / 63}));
     const TPoint from = sheet.toDevice({-3, 2});
     const TPoint to = sheet.toDevice({44, 29});

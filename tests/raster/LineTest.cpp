@@ -2,12 +2,13 @@
 #include "Reference.h"
 #include "Sheet.h"
 
+#include "tests/support/PortableRandom.h"
+
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <cstdlib>
 #include <ostream>
-#include <random>
 
 namespace raster_test {
 namespace {
@@ -159,11 +160,10 @@ TEST(Line, PenNarrowerThanOnePixelDrawsOnePixelWide) {
 // A line and its reverse run through the same pixels: a 1-pixel one differs only in which end it leaves out,
 // a wider one not at all.
 TEST(Line, ReverseRunsThroughTheSamePixels) {
-    std::mt19937 random(20240611);
-    std::uniform_int_distribution<int> coordinate(-4, 22);
+    testing_support::PortableRandom random(20240611);
     for (int round = 0; round < 400; ++round) {
-        const TPoint a{coordinate(random), coordinate(random)};
-        const TPoint b{coordinate(random), coordinate(random)};
+        const TPoint a{random.between(-4, 22), random.between(-4, 22)};
+        const TPoint b{random.between(-4, 22), random.between(-4, 22)};
         for (int penWidth : {1, 2, 3}) {
             Sheet forward({0, 0, 19, 19});
             Sheet backward({0, 0, 19, 19});

@@ -2,10 +2,12 @@
 #include "Reference.h"
 #include "Sheet.h"
 
+#include "tests/support/PortableRandom.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -43,16 +45,19 @@ TEST(Polygon, FillFollowsTheAlternateRule) {
     EXPECT_EQ(star.at({10, 4}), kFill) << "its top point is crossed once\n" << star.picture();
 }
 
+// Unless all its points coincide: then it has no edge and draws nothing.
 TEST(Polygon, CoversAllItsPointsWithAOnePixelPen) {
-    std::mt19937 random(7);
-    std::uniform_int_distribution<int> coordinate(0, 16);
-    std::uniform_int_distribution<int> pointCount(2, 9);
+    testing_support::PortableRandom random(7);
     for (int round = 0; round < 200; ++round) {
-        std::vector<TPoint> points(std::size_t(pointCount(random)));
+        std::vector<TPoint> points(std::size_t(random.between(2, 9)));
         for (TPoint& point : points)
-            point = {coordinate(random), coordinate(random)};
+            point = {random.between(0, 16), random.between(0, 16)};
         Sheet sheet({0, 0, 17, 17});
         sheet.polygon(points);
+        if (std::all_of(points.begin(), points.end(), [&](const TPoint& p) { return p == points[0]; })) {
+            EXPECT_EQ(sheet.writes(), 0u) << "round " << round;
+            continue;
+        }
         for (const TPoint& point : points)
             EXPECT_EQ(sheet.at({point.X, point.Y}), kInk) << "point " << point << " of round " << round;
     }

@@ -1,9 +1,10 @@
 #include "Reference.h"
 #include "Sheet.h"
 
+#include "tests/support/PortableRandom.h"
+
 #include <gtest/gtest.h>
 
-#include <random>
 #include <sstream>
 #include <vector>
 
@@ -18,7 +19,7 @@ class RandomFigures {
   public:
     explicit RandomFigures(unsigned seed) : m_random(seed) {}
 
-    int number(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(m_random); }
+    int number(int lo, int hi) { return m_random.between(lo, hi); }
     TPoint point() { return {number(-6, 25), number(-6, 25)}; }
     std::vector<Rect> region() {
         std::vector<Rect> rects(std::size_t(number(1, 4)));
@@ -28,7 +29,7 @@ class RandomFigures {
     }
 
   private:
-    std::mt19937 m_random;
+    testing_support::PortableRandom m_random;
 };
 
 std::string describe(const std::vector<Rect>& region) {

@@ -4,6 +4,7 @@
 #include "WindowData.h"
 #include "WindowFixture.h"
 
+#include "components/HostWindow.h"
 #include "src/Program.h"
 #include "src/TransistorState.h"
 
@@ -89,53 +90,63 @@ TEST_F(StartState, FieldsReferToTheNamedComponents) {
     EXPECT_EQ(form->FindComponent("Shape6"), nullptr);
 }
 
-TEST_F(StartState, WindowPanelAndTimerSettings) {
-    EXPECT_EQ(form->Caption, "JFET");
-    EXPECT_EQ(form->DesignedBounds, (Rect{234, 66, 506, 643}));
-    EXPECT_EQ(form->Color, kWhite);
-    EXPECT_EQ(form->Font.Name, "MS Sans Serif");
-    EXPECT_EQ(form->Font.Height, -11);
-    EXPECT_FALSE(form->Font.Bold);
-    EXPECT_EQ(form->PixelsPerInch, 96);
-    EXPECT_TRUE(form->AutoScroll);
-    EXPECT_EQ(form->Position, components::TPosition::poDesigned);
+// The window is titled "JFET", its frame is the whole panel, and beyond the panel it shows the form's white.
+TEST_F(StartState, TheWindowIsTitledAndShowsWhiteBeyondThePanel) {
+    components::HostWindow& window = program->Window();
+    EXPECT_EQ(window.Title(), "JFET");
+    EXPECT_EQ(window.BeyondColor(), kWhite);
     EXPECT_EQ(form->ClientPanel(), form->Panel1);
     EXPECT_EQ(form->Panel1->BoundsRect(), kPanel);
-    EXPECT_EQ(form->Panel1->Color, kWhite);
     EXPECT_EQ(Frame().width(), 497);
     EXPECT_EQ(Frame().height(), 609);
-
-    EXPECT_FALSE(form->Timer1->Enabled());
-    EXPECT_EQ(form->Timer1->Interval(), 100);
-    EXPECT_FALSE(form->Timer1->IsTicking());
-    EXPECT_EQ(host->RunningTimers(), 0u);
 }
 
-TEST_F(StartState, UpDownSettings) {
+// The window scrolls where it is smaller than the panel, and opens where it was designed to, client area and
+// all, on a screen that holds it.
+TEST_F(StartState, TheWindowScrollsWhenSmallerThanThePanelAndOpensAtItsDesignedPlace) {
+    components::HostWindow& window = *host->Window();
+    const components::ScrollGeometry small = window.LayoutScrolling({300, 300}, {17, 17});
+    EXPECT_TRUE(small.horizontal);
+    EXPECT_TRUE(small.vertical);
+    EXPECT_EQ(small.maxX, 497 - 283);
+    EXPECT_EQ(small.maxY, 609 - 283);
+    const components::ScrollGeometry whole = window.LayoutScrolling({497, 609}, {17, 17});
+    EXPECT_FALSE(whole.horizontal || whole.vertical);
+    // The designed outer window is 506 x 643 at (234, 66): borders of 4 or 5 pixels and a 30-pixel title bar.
+    EXPECT_EQ(window.OpeningClientArea({0, 0, 1280, 1024}, {4, 30, 5, 4}), (Rect{238, 96, 497, 609}));
+}
+
+// Until the first click no timer runs: the window waits without a wake-up, and however long it waits, nothing
+// moves and nothing is painted.
+TEST_F(StartState, NothingRunsBeforeTheFirstClick) {
+    EXPECT_FALSE(form->Timer1->IsTicking());
+    EXPECT_EQ(host->RunningTimers(), 0u);
+    EXPECT_EQ(host->WakeUpAt(), components::kNoWakeUp);
+    const Bitmap before = Frame();
+    const int presents = host->presents;
+    host->Advance(60 * 1000);
+    EXPECT_EQ(host->presents, presents);
+    EXPECT_TRUE(before == Frame()) << "the window changed while it waited";
+}
+
+// Each arrow steps its voltage by one volt from 0 to its maximum and no further, the upper one up.
+TEST_F(StartState, EachUpDownStepsByOneVoltWithinItsRange) {
     struct Expected {
         TUpDown* upDown;
         int max;
-        int tabOrder;
     };
-    for (const Expected& e : {Expected{form->UpDown2, 8, 0}, Expected{form->UpDown1, 4, 1}}) {
+    for (const Expected& e : {Expected{form->UpDown1, 4}, Expected{form->UpDown2, 8}}) {
         SCOPED_TRACE(e.upDown->Name());
-        EXPECT_EQ(e.upDown->Min, 0);
-        EXPECT_EQ(e.upDown->Max, e.max);
-        EXPECT_EQ(e.upDown->Increment, 1);
+        ClickDown(*e.upDown);
         EXPECT_EQ(e.upDown->Position(), 0);
-        EXPECT_EQ(e.upDown->TabOrder, e.tabOrder);
-        EXPECT_FALSE(e.upDown->TabStop);
-        EXPECT_TRUE(bool(e.upDown->OnClick));
-    }
-}
-
-TEST_F(StartState, PaintBoxSettings) {
-    for (components::TPaintBox* box : {form->PaintBox1, form->PaintBox2, form->PaintBox3}) {
-        SCOPED_TRACE(box->Name());
-        EXPECT_FALSE(box->ShowHint);
-        EXPECT_FALSE(box->ParentShowHint);
-        EXPECT_EQ(box->Color, kWhite);
-        EXPECT_TRUE(bool(box->OnPaint));
+        for (int volts = 1; volts <= e.max + 2; ++volts) {
+            ClickUp(*e.upDown);
+            EXPECT_EQ(e.upDown->Position(), std::min(volts, e.max));
+        }
+        for (int volts = e.max - 1; volts >= -2; --volts) {
+            ClickDown(*e.upDown);
+            EXPECT_EQ(e.upDown->Position(), std::max(volts, 0));
+        }
     }
 }
 
@@ -148,27 +159,28 @@ TEST_F(StartState, LabelsAreAutoSizedInTheLabelFont) {
         EXPECT_EQ(label->Caption(), expected.caption);
         EXPECT_EQ(label->Width(), expected.width);
         EXPECT_EQ(label->Height(), expected.height);
-        EXPECT_EQ(label->Font().Name, "MS Sans Serif");
-        EXPECT_EQ(label->Font().Height, -16);
-        EXPECT_TRUE(label->Font().Bold);
-        EXPECT_EQ(label->Font().Color, components::clWindowText);
-        EXPECT_NE(label->Font().Glyphs, nullptr);
-        EXPECT_EQ(label->Color, kWhite);
     }
 }
 
 TEST_F(StartState, LabelsDrawTheirCaptionsInInk) {
-    // Every label's rectangle holds ink (dark pixels) and the panel's white, and nothing else shows there.
+    // Every label's rectangle holds dark ink on the label's white, shaded between the two at the glyphs'
+    // edges, and no other colour.
     for (const LabelText& expected : kLabels) {
         SCOPED_TRACE(std::string(expected.name));
         auto* label = dynamic_cast<components::TLabel*>(form->FindComponent(expected.name));
         ASSERT_NE(label, nullptr);
         int ink = 0;
+        int white = 0;
         for (int y = label->Top(); y < label->Top() + label->Height(); ++y)
-            for (int x = label->Left(); x < label->Left() + label->Width(); ++x)
-                if (At(x, y).red() < 128 && At(x, y).green() < 128 && At(x, y).blue() < 128)
-                    ++ink;
+            for (int x = label->Left(); x < label->Left() + label->Width(); ++x) {
+                const TColor pixel = At(x, y);
+                ASSERT_TRUE(pixel.red() == pixel.green() && pixel.green() == pixel.blue())
+                    << "a colour at (" << x << ", " << y << ")";
+                ink += pixel.red() < 128 ? 1 : 0;
+                white += pixel == kWhite ? 1 : 0;
+            }
         EXPECT_GT(ink, 20) << "hardly any ink in the label";
+        EXPECT_GT(white, label->Width() * label->Height() / 2) << "the label's ground is not white";
     }
 }
 

@@ -15,9 +15,9 @@ namespace {
 
 class AnimationTimer : public WindowTest {
   protected:
-    // How many ticks the electrons have made since the start: Shape7 starts at Left 186 and, within one
-    // cycle, moves one pixel per tick.
-    [[nodiscard]] int TicksSoFar() const { return form->Shape7->Left() - 186; }
+    // How many ticks the electrons have made since the start: within one cycle Shape7 moves one pixel per
+    // tick from its starting Left.
+    [[nodiscard]] int TicksSoFar() const { return form->Shape7->Left() - kElectrons[0].left; }
 
     struct Place {
         int left, top;
@@ -101,7 +101,7 @@ TEST_F(AnimationTimer, DrainBackToZeroFreezesTheElectronsWhereTheyAre) {
     ReachState(0, 3);
     Ticks(10);
     const std::vector<Place> drifted = Places();
-    ASSERT_NE(drifted[0], (Place{186, 81})) << "the electrons did not move";
+    ASSERT_NE(drifted[0], (Place{kElectrons[0].left, kElectrons[0].top})) << "the electrons did not move";
     DrainDown();
     DrainDown();
     DrainDown();

@@ -1,0 +1,73 @@
+#include "WebHost.h"
+
+#include "CanvasPixels.h"
+
+#include <emscripten/emscripten.h>
+
+#include <cmath>
+
+namespace {
+
+// The page's side, in page.js.
+EM_JS(int, jfet_page_wake_at, (double at), { return Module.jfetPage.wakeAt(at) ? 1 : 0; });
+EM_JS(void, jfet_page_open, (int panelWidth, int panelHeight),
+      { Module.jfetPage.open(panelWidth, panelHeight); });
+EM_JS(void, jfet_page_present, (const void* pixels, int x, int y, int width, int height),
+      { Module.jfetPage.present(pixels, x, y, width, height); });
+EM_JS(void, jfet_page_show_error, (const char* title, const char* message),
+      { Module.jfetPage.showError(UTF8ToString(title), UTF8ToString(message)); });
+EM_JS(void, jfet_page_quit, (int status), { Module.jfetPage.quit(status); });
+
+} // namespace
+
+namespace webhost {
+
+components::Millis WebHost::Now() {
+    // The page's monotonic clock (performance.now()), in whole milliseconds.
+    return static_cast<components::Millis>(std::floor(emscripten_get_now()));
+}
+
+bool WebHost::WakeAt(components::Millis at) {
+    return jfet_page_wake_at(at == components::kNoWakeUp ? -1.0 : static_cast<double>(at)) != 0;
+}
+
+void WebHost::OpenWindow(components::HostWindow& window) {
+    m_window = &window;
+    // The page sizes the canvas for its screen (through jfet_web_set_screen), then the frame is shown.
+    jfet_page_open(window.PanelSize().width, window.PanelSize().height);
+    ShowWholePanel();
+}
+
+void WebHost::CloseWindow(components::HostWindow& window) {
+    if (m_window == &window)
+        m_window = nullptr;
+}
+
+void WebHost::ShowWholePanel() {
+    if (m_window != nullptr) {
+        const components::Rect whole = m_window->Frame().rect();
+        Present(std::span(&whole, 1));
+    }
+}
+
+void WebHost::Present(std::span<const components::Rect> areas) {
+    if (m_window == nullptr)
+        return;
+    const components::Bitmap& frame = m_window->Frame();
+    for (const components::Rect& area : areas) {
+        components::Rect shown = ToCanvasPixels(frame, area, m_canvasPixels);
+        if (!shown.isEmpty())
+            jfet_page_present(m_canvasPixels.data(), shown.x, shown.y, shown.width, shown.height);
+    }
+}
+
+void WebHost::ShowError(const std::string& title, const std::string& message) {
+    jfet_page_show_error(title.c_str(), message.c_str());
+}
+
+void WebHost::Quit(int status) {
+    // A page cannot close itself: the program stops asking to be woken, and the page stays as it is.
+    jfet_page_quit(status);
+}
+
+} // namespace webhost

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "components/Host.h"
+#include "components/HostWindow.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace webhost {
+
+// The browser page as the program's host: the page's clock and one timeout, the panel's canvas and the
+// in-page error dialog. The page's input reaches the window through the exported functions of
+// PageEvents.cpp.
+class WebHost final : public components::Host {
+  public:
+    components::Millis Now() override;
+    bool WakeAt(components::Millis at) override;
+    void OpenWindow(components::HostWindow& window) override;
+    void CloseWindow(components::HostWindow& window) override;
+    void Present(std::span<const components::Rect> areas) override;
+    void ShowError(const std::string& title, const std::string& message) override;
+    void Quit(int status) override;
+
+    // The window on the page, or nothing before it opens and after it closes.
+    [[nodiscard]] components::HostWindow* Window() const { return m_window; }
+    // Shows the whole frame again, as when the canvas was sized anew.
+    void ShowWholePanel();
+
+  private:
+    components::HostWindow* m_window = nullptr;
+    std::vector<std::uint32_t> m_canvasPixels; // one area at a time, in the canvas's byte order
+};
+
+// The one host of the page, whose window the page's events go to.
+WebHost& PageHost();
+
+} // namespace webhost

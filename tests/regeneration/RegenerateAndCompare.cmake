@@ -1,0 +1,25 @@
+# cmake -DTOOL=... -DARGUMENTS=a,b,... -DGENERATED=x,y -DCOMMITTED=x,y -P RegenerateAndCompare.cmake
+# Runs a picture tool into the build folder and compares each file it wrote with the committed one, byte for
+# byte.
+string(REPLACE "," ";" ARGUMENTS "${ARGUMENTS}")
+string(REPLACE "," ";" GENERATED "${GENERATED}")
+string(REPLACE "," ";" COMMITTED "${COMMITTED}")
+foreach(file IN LISTS GENERATED)
+    file(REMOVE ${file})
+endforeach()
+execute_process(COMMAND ${TOOL} ${ARGUMENTS} RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
+if(NOT status EQUAL 0)
+    message(FATAL_ERROR "${TOOL} failed (${status}): ${output}")
+endif()
+set(differing)
+foreach(generated committed IN ZIP_LISTS GENERATED COMMITTED)
+    execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${generated} ${committed} RESULT_VARIABLE differs)
+    if(NOT differs EQUAL 0)
+        list(APPEND differing "${committed} (regenerated: ${generated})")
+    endif()
+endforeach()
+if(differing)
+    string(REPLACE ";" "\n  " differing "${differing}")
+    message(FATAL_ERROR "the tool no longer draws what is committed:\n  ${differing}\n"
+                        "Regenerate with the regenerate-* build targets if the change is meant.")
+endif()
