@@ -18,7 +18,7 @@ build=${1:?usage: measure.sh BUILD_DIR}
 rounds=${ROUNDS:-5}
 window=${WINDOW_SECONDS:-10}
 settle=${SETTLE_SECONDS:-2}
-display=${FIRST_DISPLAY:-87}
+display=""
 
 program=$build/hosts/qt/jfet
 probe=$build/tests/qt_host/qt_first_frame_probe
@@ -33,23 +33,29 @@ done
 
 ticks_per_second=$(getconf CLK_TCK)
 results=$(mktemp)
+display_file=$(mktemp)
 xvfb_pid=""
 subject_pid=""
 cleanup() {
     [[ -n $subject_pid ]] && kill "$subject_pid" 2>/dev/null || true
     [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null || true
-    rm -f "$results"
+    rm -f "$results" "$display_file"
 }
 trap cleanup EXIT
 
+# A display of its own: Xvfb picks a free number and writes it to a file.
 start_xvfb() {
-    Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+    : >"$display_file"
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
     xvfb_pid=$!
     for _ in $(seq 100); do
-        [[ -S /tmp/.X11-unix/X$display ]] && return 0
+        if [[ -s $display_file ]]; then
+            display=$(head -n1 "$display_file")
+            return 0
+        fi
         sleep 0.05
     done
-    echo "Xvfb :$display did not start" >&2
+    echo "Xvfb did not start" >&2
     exit 1
 }
 
