@@ -32,7 +32,7 @@ class TControl : public TComponent {
     void SetParent(TPanel* parent) { m_parent = parent; }
 
     // Paints the control onto `surface`, clipped to what the paint may touch.
-    void PaintOn(Surface& surface);
+    virtual void PaintOn(Surface& surface);
     // Whether the control covers every pixel of `area` (panel coordinates) with opaque pixels, so nothing
     // beneath it needs painting there.
     [[nodiscard]] virtual bool CoversOpaquely(const Rect& area) const {

@@ -13,10 +13,11 @@ bool covers(const Rect& outer, const Rect& inner) {
 }
 
 bool worthMerging(const Rect& a, const Rect& b) {
-    if (covers(a, b) || covers(b, a))
-        return true;
+    // Most pairs lie apart: that test comes first, and a rectangle that covers another touches it as well.
     if (!touches(a, b))
         return false;
+    if (covers(a, b) || covers(b, a))
+        return true;
     double covered = double(a.area() + b.area() - a.intersected(b).area());
     return double(a.united(b).area()) <= MarkedArea::kMergeSlack * covered;
 }

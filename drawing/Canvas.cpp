@@ -90,9 +90,20 @@ void TCanvas::Draw(int x, int y, const Bitmap& bitmap) {
     if (!m_surface)
         return;
     TPoint at = toDevice(x, y);
-    Rect rows = Rect{at.X, at.Y, bitmap.width(), bitmap.height()}.intersected(m_surface->clipBounds());
-    for (int row = rows.y; row < rows.bottom(); ++row)
-        m_surface->copySpan(row, at.X, bitmap.scanline(row - at.Y), bitmap.width());
+    m_surface->copyRect({at.X, at.Y, bitmap.width(), bitmap.height()}, bitmap.data(), bitmap.width());
+}
+
+void TCanvas::Draw(int x, int y, const RunLengthBitmap& bitmap) {
+    if (!m_surface)
+        return;
+    const TPoint at = toDevice(x, y);
+    m_surface->forEachClippedRow(
+        {at.X, at.Y, bitmap.width(), bitmap.height()}, [&](std::uint32_t* row, int py, int from, int to) {
+            bitmap.forEachRun(py - at.Y, from - at.X, to - at.X, [&](int x0, int x1, std::uint32_t pixel) {
+                fillWords(row + at.X + x0, std::size_t(x1 - x0), pixel);
+            });
+            return to - from;
+        });
 }
 
 void TCanvas::TextOut(int x, int y, std::string_view text) {
@@ -113,6 +124,8 @@ void TCanvas::TextOut(int x, int y, std::string_view text) {
                     continue;
                 std::uint32_t& pixel = target.scanline(py)[px];
                 pixel = blend(pixel, Font.Color, coverage);
+                if (coverage < 255)
+                    m_surface->noteBlending();
             }
         }
         pen.X += glyph->advance;

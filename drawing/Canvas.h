@@ -4,6 +4,7 @@
 #include "BitmapFont.h"
 #include "Color.h"
 #include "Geometry.h"
+#include "RunLengthBitmap.h"
 #include "Surface.h"
 
 #include <optional>
@@ -67,6 +68,7 @@ class TCanvas {
     void FillRect(const Rect& rect);
     // The bitmap at its natural size with its top-left pixel at (x, y).
     void Draw(int x, int y, const Bitmap& bitmap);
+    void Draw(int x, int y, const RunLengthBitmap& bitmap);
     // One line of text in the font, its top-left corner at (x, y). Ink is blended over what is there by the
     // glyph's coverage.
     void TextOut(int x, int y, std::string_view text);

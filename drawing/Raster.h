@@ -31,5 +31,9 @@ void polygon(Surface& surface, std::span<const TPoint> points, std::optional<TCo
 // min(y1, y2) .. max(y1, y2) - 1; nothing is drawn when x1 == x2 or y1 == y2.
 void ellipse(Surface& surface, int x1, int y1, int x2, int y2, std::optional<TColor> fill, TColor pen,
              int penWidth);
+// The same figure worked out from the ellipse rule alone, never from the fixed mask of a small size: what
+// those masks are checked against.
+void ellipseByRule(Surface& surface, int x1, int y1, int x2, int y2, std::optional<TColor> fill, TColor pen,
+                   int penWidth);
 
 } // namespace drawing::raster

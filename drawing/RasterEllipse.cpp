@@ -25,16 +25,28 @@ namespace {
 // X = 2 * (x - left) + 1 - width half pixels right of the box's centre, and the ellipse is
 // X^2 / width^2 + Y^2 / height^2 <= 1. Widths and heights are below 2^32, so every square fits 64 bits and
 // the products are compared in full.
+//
+// The 5 x 5 disc, every electron's dot drawn on every tick, has its columns in a fixed table: the same pixels
+// the rule gives (the tests compare them with the rule's), without the rule's arithmetic.
+constexpr std::int64_t kDiscSide = 5;
+constexpr Range64 kDiscColumns[kDiscSide] = {{1, 4}, {0, 5}, {0, 5}, {0, 5}, {1, 4}};
+
+enum class Masks { Allowed, RuleOnly };
+
 struct EllipseBox {
     std::int64_t left = 0;
     std::int64_t top = 0;
     std::int64_t width = 0;
     std::int64_t height = 0;
+    bool fixedDisc = false;
 
-    static EllipseBox between(int x1, int y1, int x2, int y2) {
+    static EllipseBox between(int x1, int y1, int x2, int y2, Masks masks) {
         const std::int64_t left = std::min(x1, x2);
         const std::int64_t top = std::min(y1, y2);
-        return {left, top, std::max(x1, x2) - left, std::max(y1, y2) - top};
+        const std::int64_t width = std::max(x1, x2) - left;
+        const std::int64_t height = std::max(y1, y2) - top;
+        const bool disc = masks == Masks::Allowed && width == kDiscSide && height == kDiscSide;
+        return {left, top, width, height, disc};
     }
     [[nodiscard]] Range64 columns() const { return {left, left + width}; }
     [[nodiscard]] Range64 rows() const { return {top, top + height}; }
@@ -69,6 +81,10 @@ struct EllipseBox {
     [[nodiscard]] Range64 span(std::int64_t y) const {
         if (y < top || y >= top + height)
             return {};
+        if (fixedDisc) {
+            const Range64& columns = kDiscColumns[y - top];
+            return {left + columns.begin, left + columns.end};
+        }
         const std::int64_t X = reachAtRow(2 * (y - top) + 1 - height);
         return {left + (width - 1 - X) / 2, left + (width - 1 + X) / 2 + 1};
     }
@@ -84,13 +100,11 @@ struct EllipseBox {
     }
 };
 
-} // namespace
-
-void ellipse(Surface& surface, int x1, int y1, int x2, int y2, std::optional<TColor> fill, TColor pen,
-             int penWidth) {
+void drawEllipse(Surface& surface, int x1, int y1, int x2, int y2, std::optional<TColor> fill, TColor pen,
+                 int penWidth, Masks masks) {
     if (x1 == x2 || y1 == y2)
         return;
-    const EllipseBox box = EllipseBox::between(x1, y1, x2, y2);
+    const EllipseBox box = EllipseBox::between(x1, y1, x2, y2, masks);
     const Range64 rows = box.rows().intersected(clipRows(surface));
     if (rows.isEmpty() || box.columns().intersected(clipColumns(surface)).isEmpty())
         return;
@@ -110,6 +124,18 @@ void ellipse(Surface& surface, int x1, int y1, int x2, int y2, std::optional<TCo
             fillSpan64(surface, y, inner.begin, inner.end, *fill);
         fillSpan64(surface, y, inner.end, row.end, pen);
     }
+}
+
+} // namespace
+
+void ellipse(Surface& surface, int x1, int y1, int x2, int y2, std::optional<TColor> fill, TColor pen,
+             int penWidth) {
+    drawEllipse(surface, x1, y1, x2, y2, fill, pen, penWidth, Masks::Allowed);
+}
+
+void ellipseByRule(Surface& surface, int x1, int y1, int x2, int y2, std::optional<TColor> fill, TColor pen,
+                   int penWidth) {
+    drawEllipse(surface, x1, y1, x2, y2, fill, pen, penWidth, Masks::RuleOnly);
 }
 
 } // namespace drawing::raster

@@ -5,9 +5,25 @@
 #include "Color.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 namespace drawing {
+
+// Sets `count` words to `word`. A plain loop is not vectorised at every optimisation level, while copying
+// memory is fast at all of them: a short start is set one by one and then copied onto the rest, doubling.
+inline void fillWords(std::uint32_t* out, std::size_t count, std::uint32_t word) {
+    constexpr std::size_t kStart = 16;
+    const std::size_t start = std::min(count, kStart);
+    for (std::size_t i = 0; i < start; ++i)
+        out[i] = word;
+    for (std::size_t done = start; done < count;) {
+        const std::size_t copy = std::min(done, count - done);
+        std::memcpy(out + done, out, copy * sizeof(std::uint32_t));
+        done += copy;
+    }
+}
 
 // Where the primitives write: a bitmap seen through a clip region, in device (bitmap) coordinates.
 // Every write is clipped here, so primitives may hand over spans that run outside the clip.
@@ -26,30 +42,39 @@ class Surface {
                 continue;
             int from = std::max(x0, rect.x);
             int to = std::min(x1, rect.right());
-            for (int x = from; x < to; ++x)
-                row[x] = pixel;
-            if (to > from)
-                m_pixelsWritten += std::uint64_t(to - from);
+            if (to <= from)
+                continue;
+            fillWords(row + from, std::size_t(to - from), pixel);
+            m_pixelsWritten += std::uint64_t(to - from);
         }
     }
     void setPixel(int x, int y, TColor color) { fillSpan(y, x, x + 1, color); }
 
-    // Copies `count` pixels from `source` to row y from column x on, as far as they lie in the clip.
-    void copySpan(int y, int x, const std::uint32_t* source, int count) {
-        if (y < m_clip.bounds().y || y >= m_clip.bounds().bottom() || count <= 0)
-            return;
-        std::uint32_t* row = m_target.scanline(y);
+    // Copies the block `area` from `source`, which holds area.width pixels a row `stride` words apart
+    // (source[0] for area's top-left pixel), as far as it lies in the clip: rectangle by rectangle of the
+    // clip, each a run of whole rows.
+    void copyRect(const Rect& area, const std::uint32_t* source, int stride) {
+        forEachClippedRow(area, [&](std::uint32_t* row, int y, int from, int to) {
+            const std::uint32_t* line = source + std::ptrdiff_t(y - area.y) * stride + (from - area.x);
+            std::copy(line, line + (to - from), row + from);
+            return to - from;
+        });
+    }
+
+    // Runs write(row, y, from, to) for each row piece of `area` inside each clip rectangle (columns from ..
+    // to - 1 of row y; `row` is the target's row y); write returns how many pixels it set.
+    template <class Write>
+    void forEachClippedRow(const Rect& area, Write write) {
         for (const Rect& rect : m_clip.rects()) {
-            if (y < rect.y || y >= rect.bottom())
-                continue;
-            int from = std::max(x, rect.x);
-            int to = std::min(x + count, rect.right());
-            if (to <= from)
-                continue;
-            std::copy(source + (from - x), source + (to - x), row + from);
-            m_pixelsWritten += std::uint64_t(to - from);
+            const Rect part = rect.intersected(area);
+            for (int y = part.y; y < part.bottom(); ++y)
+                m_pixelsWritten += std::uint64_t(write(m_target.scanline(y), y, part.x, part.right()));
         }
     }
+
+    // A drawing that mixed its ink with what was there (text) says so: its pixels depend on what lay beneath.
+    void noteBlending() { m_blended = true; }
+    [[nodiscard]] bool blended() const { return m_blended; }
 
     [[nodiscard]] const Rect& clipBounds() const { return m_clip.bounds(); }
     [[nodiscard]] const ClipRegion& clip() const { return m_clip; }
@@ -61,6 +86,7 @@ class Surface {
     Bitmap& m_target;
     const ClipRegion& m_clip;
     std::uint64_t m_pixelsWritten = 0;
+    bool m_blended = false;
 };
 
 } // namespace drawing

@@ -3,7 +3,8 @@ JFET_PACKAGES=(
     g++ cmake make
     libgtest-dev libgmock-dev libbenchmark-dev
     qt6-base-dev
-    libfreetype-dev fonts-liberation2
+    libfreetype-dev fonts-liberation2 zlib1g-dev
+    desktop-file-utils appstream dpkg-dev
     xvfb xauth openbox xdotool imagemagick
 )
 

@@ -10,12 +10,9 @@ namespace jfet {
 
 namespace {
 
-components::Bitmap LoadPicture(layout::Picture picture) {
-    auto bytes = picture == layout::Picture::Circuit ? resources::circuitPictureBmp()
-                                                     : resources::characteristicsPictureBmp();
-    auto bitmap = components::Bitmap::fromBmp(bytes);
-    assert(bitmap && "a built-in picture is not a 24-bit BMP");
-    return bitmap ? std::move(*bitmap) : components::Bitmap();
+const components::RunLengthBitmap& BuiltInPicture(layout::Picture picture) {
+    return picture == layout::Picture::Circuit ? resources::circuitPicture()
+                                               : resources::characteristicsPicture();
 }
 
 // The label font: bold, 16 pixels high, in the window-text colour.
@@ -58,13 +55,14 @@ void TForm1::CreateComponentsFromLayout() {
     for (const layout::ImageLayout& entry : layout::Images()) {
         TImage* image = this->*entry.field = CreateComponent<TImage>(entry.name);
         image->SetBounds(entry.bounds);
-        image->SetPicture(LoadPicture(entry.picture));
+        image->SetPicture(BuiltInPicture(entry.picture));
     }
     for (const layout::PaintBoxLayout& entry : layout::PaintBoxes()) {
         TPaintBox* box = this->*entry.field = CreateComponent<TPaintBox>(entry.name, *this);
         box->SetBounds(entry.bounds);
         box->Font = Font;
         box->Color = Panel1->Color;
+        box->KeepDrawing = entry.keepDrawing;
         box->OnPaint = [this, handler = entry.onPaint](TObject* sender) { (this->*handler)(sender); };
     }
     for (const layout::LabelLayout& entry : layout::Labels()) {

@@ -16,10 +16,16 @@ constexpr ImageLayout kImages[] = {
     {&TForm1::Image2, "Image2", {0, 304, 497, 300}, Picture::Characteristics},
 };
 
+// The depletion drawing keeps what it drew: it changes only with the clicks, which repaint it, while the
+// electrons cross it on every tick. Nothing moves across the marker or the needle.
 constexpr PaintBoxLayout kPaintBoxes[] = {
-    {&TForm1::PaintBox3, "PaintBox3", {424, 185, 40, 49}, &TForm1::PaintBox3Paint}, // milliammeter needle
-    {&TForm1::PaintBox1, "PaintBox1", {184, 72, 236, 63}, &TForm1::PaintBox1Paint}, // depletion layers
-    {&TForm1::PaintBox2, "PaintBox2", {0, 304, 497, 300}, &TForm1::PaintBox2Paint}, // operating-point marker
+    {&TForm1::PaintBox3,
+     "PaintBox3",
+     {424, 185, 40, 49},
+     &TForm1::PaintBox3Paint,
+     false}, // milliammeter needle
+    {&TForm1::PaintBox1, "PaintBox1", {184, 72, 236, 63}, &TForm1::PaintBox1Paint, true},  // depletion layers
+    {&TForm1::PaintBox2, "PaintBox2", {0, 304, 497, 300}, &TForm1::PaintBox2Paint, false}, // operating point
 };
 
 constexpr LabelLayout kLabels[] = {

@@ -29,6 +29,7 @@ struct PaintBoxLayout {
     std::string_view name;
     Rect bounds;
     void (TForm1::*onPaint)(TObject*);
+    bool keepDrawing; // its drawing changes only with its own Repaint, while controls cross it
 };
 
 struct LabelLayout {

@@ -1,6 +1,6 @@
-// What painting costs: one animation tick in the busiest state, one electron moved, the whole panel.
-// Besides time, each benchmark reports the pixels written per paint, the pixels of the marked areas and the
-// heap allocations per iteration.
+// What painting costs: one animation tick in the busiest state, hot and after a sleep of one tick interval,
+// one electron moved, the whole panel. Besides time, each benchmark reports per paint the pixels written, the
+// pixels of the marked areas, the presents and the rectangles handed to the host, and the heap allocations.
 #include "hosts/headless/HeadlessHost.h"
 #include "hosts/headless/SimulatedMouse.h"
 #include "measure/AllocationCounter.h"
@@ -9,7 +9,16 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <thread>
+
 namespace {
+
+// The busiest state: U_GS 0 V keeps all 29 electrons visible, U_DS 8 V is the fastest pace (a tick every
+// 20 ms) and the deepest depletion drawing under them.
+constexpr int kBusiestGateVolts = 0;
+constexpr int kBusiestDrainVolts = 8;
+constexpr auto kFastestTickInterval = std::chrono::milliseconds(20);
 
 // The window started headless, at a chosen bias.
 struct Window {
@@ -39,36 +48,79 @@ long long markedPixels(const components::MarkedArea& marked) {
     return pixels;
 }
 
-// Runs `change` and the paint it needs once per iteration and reports, per iteration, the pixels written, the
-// pixels of the marked areas and the heap allocations of change and paint together.
-template <class Change>
-void measurePaints(benchmark::State& state, Window& window, Change change) {
-    jfet::TForm1& form = *window.form;
+// Per iteration: what the change marked, what the paint wrote, what reached the host.
+struct PaintCounts {
     std::uint64_t written = 0;
     long long marked = 0;
+    long long presents = 0;
+    long long rectangles = 0;
     long allocations = 0;
+
+    void report(benchmark::State& state) const {
+        auto perIteration = [&](double value) {
+            return benchmark::Counter(value / double(state.iterations()));
+        };
+        state.counters["pixels_written"] = perIteration(double(written));
+        state.counters["pixels_marked"] = perIteration(double(marked));
+        state.counters["written_per_marked"] = marked ? double(written) / double(marked) : 0.0;
+        state.counters["presents"] = perIteration(double(presents));
+        state.counters["rects_presented"] = perIteration(double(rectangles));
+        state.counters["allocations"] = perIteration(double(allocations));
+    }
+};
+
+// Runs `change` and the paint it needs once per iteration. With `pause`, the clock stops and the thread
+// sleeps that long before each iteration, as between two real ticks: the caches are then as cold as they are
+// on screen.
+template <class Change>
+void measurePaints(benchmark::State& state, Window& window, Change change,
+                   std::chrono::milliseconds pause = std::chrono::milliseconds(0)) {
+    jfet::TForm1& form = *window.form;
+    PaintCounts counts;
     for (auto _ : state) {
+        if (pause.count() > 0) {
+            state.PauseTiming();
+            std::this_thread::sleep_for(pause);
+            state.ResumeTiming();
+        }
         window.host.presented.clear(); // the fake host's record is not the program's allocation
+        const int presentsBefore = window.host.presents;
         const testing_support::AllocationCounter counter;
         change(form);
-        marked += markedPixels(form.Marked());
+        counts.marked += markedPixels(form.Marked());
         form.PaintMarkedAreas();
-        allocations += counter.count();
-        written += form.LastPaintPixelWrites();
+        counts.allocations += counter.count();
+        counts.written += form.LastPaintPixelWrites();
+        counts.presents += window.host.presents - presentsBefore;
+        counts.rectangles += static_cast<long long>(window.host.presented.size());
     }
-    auto perIteration = [&](double value) { return benchmark::Counter(value / double(state.iterations())); };
-    state.counters["pixels_written"] = perIteration(double(written));
-    state.counters["pixels_marked"] = perIteration(double(marked));
-    state.counters["written_per_marked"] = marked ? double(written) / double(marked) : 0.0;
-    state.counters["allocations"] = perIteration(double(allocations));
+    counts.report(state);
 }
 
-// One tick at U_GS 0 V, U_DS 1 V: all 29 electrons visible and moving over the depletion drawing.
+void tick(jfet::TForm1& form) {
+    form.cas(form.Timer1);
+}
+
+// One tick in the busiest state, back to back with warm caches.
 void BM_TickBusiest(benchmark::State& state) {
-    Window window(0, 1);
-    measurePaints(state, window, [](jfet::TForm1& form) { form.cas(form.Timer1); });
+    Window window(kBusiestGateVolts, kBusiestDrainVolts);
+    measurePaints(state, window, tick);
 }
 BENCHMARK(BM_TickBusiest);
+
+// One tick in the busiest state after sleeping one tick interval, as on screen.
+void BM_TickBusiestCold(benchmark::State& state) {
+    Window window(kBusiestGateVolts, kBusiestDrainVolts);
+    measurePaints(state, window, tick, kFastestTickInterval);
+}
+BENCHMARK(BM_TickBusiestCold)->Iterations(200);
+
+// One tick at U_DS 1 V, the slowest pace with all electrons moving.
+void BM_TickSlowest(benchmark::State& state) {
+    Window window(0, 1);
+    measurePaints(state, window, tick);
+}
+BENCHMARK(BM_TickSlowest);
 
 // One electron moved one pixel: two small rectangles repainted, never the whole panel.
 void BM_MoveOneElectron(benchmark::State& state) {

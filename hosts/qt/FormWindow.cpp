@@ -99,7 +99,7 @@ void FormWindow::layOutScrollBars() {
 
 void FormWindow::present(std::span<const components::Rect> areas) {
     QRegion region;
-    for (const components::Rect& area : areas)
+    for (const components::Rect& area : m_plan.Merge(areas))
         region += toQRect(m_window.ClientRectCovering(area));
     viewport()->update(region);
 }

@@ -3,6 +3,8 @@
 #include "components/DrawingTypes.h"
 #include "drawing/Geometry.h"
 
+#include "components/ShowingPlan.h"
+
 #include <QAbstractScrollArea>
 #include <QImage>
 
@@ -50,6 +52,7 @@ class FormWindow : public QAbstractScrollArea {
     const QImage& frameImage();
 
     components::HostWindow& m_window;
+    components::ShowingPlan m_plan;
     QImage m_image;
     bool m_layingOut = false;
 };

@@ -54,7 +54,7 @@ void WebHost::Present(std::span<const components::Rect> areas) {
     if (m_window == nullptr)
         return;
     const components::Bitmap& frame = m_window->Frame();
-    for (const components::Rect& area : areas) {
+    for (const components::Rect& area : m_plan.Merge(areas)) {
         components::Rect shown = ToCanvasPixels(frame, area, m_canvasPixels);
         if (!shown.isEmpty())
             jfet_page_present(m_canvasPixels.data(), shown.x, shown.y, shown.width, shown.height);

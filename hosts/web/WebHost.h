@@ -2,6 +2,7 @@
 
 #include "components/Host.h"
 #include "components/HostWindow.h"
+#include "components/ShowingPlan.h"
 
 #include <cstdint>
 #include <vector>
@@ -29,6 +30,7 @@ class WebHost final : public components::Host {
   private:
     components::HostWindow* m_window = nullptr;
     std::vector<std::uint32_t> m_canvasPixels; // one area at a time, in the canvas's byte order
+    components::ShowingPlan m_plan;
 };
 
 // The one host of the page, whose window the page's events go to.

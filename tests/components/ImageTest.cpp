@@ -2,6 +2,10 @@
 // larger than the bitmap, and hiding what lies beneath where it covers.
 #include "ComponentsFixture.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
 namespace components_test {
 namespace {
 
@@ -105,6 +109,58 @@ TEST_F(OpaqueImageTest, ABoxBeneathItIsStillPaintedWhereItIsNotCovered) {
     EXPECT_GT(boxPaints, before);
     EXPECT_TRUE(AreaIs(Frame(), {31, 12, 4, 4}, kYellow));
     EXPECT_TRUE(AreaIs(Frame(), kImageRect, kBlue));
+}
+
+// A picture stored as runs of one colour shows the pixels of its true-colour twin in every part that is
+// painted, also when dots moving over it leave scattered pieces to repaint, and is cut off by its control the
+// same way.
+TEST_F(ImageTest, APictureOfRunsShowsTheSamePixelsAsItsTrueColourTwin) {
+    static constexpr std::uint32_t kPalette[] = {kRed.pixel(), kGreen.pixel(), kBlue.pixel(),
+                                                 kYellow.pixel()};
+    constexpr int kW = 30, kH = 20;
+    // Runs of 1 to 5 pixels, their colours and lengths changing from row to row.
+    static std::vector<std::uint32_t> rowStarts{0};
+    static std::vector<std::uint16_t> lengths;
+    static std::vector<std::uint8_t> colours;
+    for (int y = 0; y < kH; ++y) {
+        for (int x = 0, k = 0; x < kW; ++k) {
+            const int length = std::min(1 + (y + 3 * k) % 5, kW - x);
+            lengths.push_back(std::uint16_t(length));
+            colours.push_back(std::uint8_t((k + y) % 4));
+            x += length;
+        }
+        rowStarts.push_back(std::uint32_t(lengths.size()));
+    }
+    const RunLengthBitmap runs(kW, kH, kPalette, rowStarts, lengths, colours);
+    const Bitmap twin = runs.toBitmap();
+    ASSERT_EQ(twin.pixel(0, 1), TColor::fromPixel(kPalette[1])) << "row 1 begins with colour 1";
+    ASSERT_EQ(twin.pixel(2, 0), TColor::fromPixel(kPalette[1])) << "row 0: a run of 1, then one of 4";
+
+    TImage* image = form->AddImage({5, 6, 26, 20}, twin);
+    std::vector<TShape*> dots;
+    for (int i = 0; i < 8; ++i)
+        dots.push_back(form->AddShape({6 + 3 * i, 7 + 2 * i, 3, 3}, kPurple));
+    Show();
+    auto moveDots = [&] {
+        form->RunEvent([&] {
+            for (TShape* dot : dots)
+                dot->SetLeft(dot->Left() + 2);
+        });
+    };
+    moveDots();
+    const Bitmap withTwin = Frame();
+    form->RunEvent([&] { image->SetPicture(twin); }); // the same pixels again, true colour
+    form->RunEvent([&] { image->SetPicture(runs); });
+    EXPECT_TRUE(SamePixels(withTwin, Frame()));
+    moveDots();
+    const Bitmap runsMoved = Frame();
+    form->RunEvent([&] { image->SetPicture(twin); });
+    EXPECT_TRUE(SamePixels(runsMoved, Frame())) << "after the dots moved over the picture of runs";
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x)
+            ASSERT_EQ(runs.pixel(x, y), twin.pixel(x, y)) << "(" << x << ", " << y << ")";
+    EXPECT_EQ(image->PictureWidth(), 30);
+    EXPECT_EQ(image->PicturePixel(29, 19), twin.pixel(29, 19));
 }
 
 } // namespace

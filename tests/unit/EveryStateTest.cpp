@@ -110,6 +110,26 @@ TEST_P(EveryState, FrameIsAFullRepaintOfTheState) {
     EXPECT_TRUE(FrameMatchesFullRepaint(*form));
 }
 
+// The electrons cross the depletion drawing, which keeps what it drew: after ticks, and after a whole cycle
+// of an electron, the frame is still what the handlers draw afresh.
+TEST_P(EveryState, AfterTicksTheFrameIsAFullRepaint) {
+    for (int ticks : {1, 4, 232}) {
+        Ticks(ticks);
+        ASSERT_TRUE(FrameMatchesFullRepaint(*form)) << "after " << ticks << " more ticks";
+    }
+}
+
+// A click redraws the kept depletion drawing for the new state, whichever way the voltage went.
+TEST_P(EveryState, AClickRedrawsTheDepletionDrawing) {
+    ASSERT_TRUE(form->PaintBox1->KeepDrawing);
+    G() < 4 ? GateUp() : GateDown();
+    Ticks(2);
+    EXPECT_TRUE(FrameMatchesFullRepaint(*form)) << "after a gate click";
+    D() < 8 ? DrainUp() : DrainDown();
+    Ticks(2);
+    EXPECT_TRUE(FrameMatchesFullRepaint(*form)) << "after a drain click";
+}
+
 INSTANTIATE_TEST_SUITE_P(AllSettings, EveryState, ::testing::ValuesIn(AllSettings()), SettingName);
 
 // A change of U_DS never moves the source-end blocks; they follow U_GS alone. (Before the first click they

@@ -1,5 +1,6 @@
 #include "PanelPixels.h"
 
+#include "components/PaintBox.h"
 #include "resources/Resources.h"
 
 #include <algorithm>
@@ -109,8 +110,17 @@ bool UnderVisibleElectron(const jfet::TForm1& form, int x, int y) {
 
 ::testing::AssertionResult FrameMatchesFullRepaint(components::TForm& form) {
     const Bitmap asShown = form.Frame();
+    // Every paint box's handler draws afresh, in place: a kept drawing is what is checked, not the check.
+    std::vector<components::TPaintBox*> keeping;
+    for (components::TControl* control : form.ClientPanel()->Controls())
+        if (auto* box = dynamic_cast<components::TPaintBox*>(control); box && box->KeepDrawing)
+            keeping.push_back(box);
+    for (components::TPaintBox* box : keeping)
+        box->KeepDrawing = false;
     form.InvalidateAll();
     form.PaintMarkedAreas();
+    for (components::TPaintBox* box : keeping)
+        box->KeepDrawing = true;
     ::testing::AssertionResult same = SameFrame(form.Frame(), asShown);
     if (!same)
         return ::testing::AssertionFailure()

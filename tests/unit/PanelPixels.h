@@ -47,8 +47,9 @@ bool UnderVisibleElectron(const jfet::TForm1& form, int x, int y);
 ::testing::AssertionResult SameFrame(const Bitmap& expected, const Bitmap& actual);
 // The same, for the pixels of `area` only.
 ::testing::AssertionResult SameArea(const Bitmap& expected, const Bitmap& actual, const Rect& area);
-// The frame as it stands equals a repaint of the whole panel from the present state: no area that needed
-// painting was missed. Leaves the window fully repainted.
+// The frame as it stands equals a repaint of the whole panel from the present state, every paint box's
+// handler drawing afresh: no area that needed painting was missed, and a kept drawing is what its handler
+// draws. Leaves the window fully repainted.
 ::testing::AssertionResult FrameMatchesFullRepaint(components::TForm& form);
 
 // The marker of the operating point (x, y) in the diagram's own coordinates: column x from row y - 4 to 268,

@@ -1,0 +1,170 @@
+#!/usr/bin/env bash
+# The animation's cost side by side, run by hand (never by CI). In one run, round after round, it starts each
+# of these on an X server of its own (Xvfb) and measures it the same way:
+#   program   the program at its fastest pace: U_DS raised to 8 V by 8 clicks on its up arrow, U_GS 0 V
+#   resting   the program as it starts: nothing moves
+#   whole     a plain Qt widget that repaints its whole 497 x 609 image every 20 ms
+#   rects     a plain Qt widget that calls update(QRect) for 29 small rectangles every 20 ms
+#   empty     the same Qt widget with nothing drawn and nothing ticking: the memory floor
+# For each: the CPU of the program and of its X server over a fixed window (utime + stime from
+# /proc/PID/stat), its resident memory at the end of the window, and the first-frame time of a separate start
+# with --probe. Then the medians over the rounds and the goal ratios.
+#
+#   bench/side_by_side/measure.sh BUILD_DIR        (ROUNDS=5 WINDOW_SECONDS=10 SETTLE_SECONDS=2 to change)
+# Needs Xvfb and xdotool.
+set -euo pipefail
+
+build=${1:?usage: measure.sh BUILD_DIR}
+rounds=${ROUNDS:-5}
+window=${WINDOW_SECONDS:-10}
+settle=${SETTLE_SECONDS:-2}
+display=""
+
+program=$build/hosts/qt/jfet
+probe=$build/tests/qt_host/qt_first_frame_probe
+whole=$build/bench/side_by_side/reference_full_repaint
+rects=$build/bench/side_by_side/reference_rect_updates
+for binary in "$program" "$probe" "$whole" "$rects"; do
+    [[ -x $binary ]] || { echo "missing $binary: build the project first" >&2; exit 1; }
+done
+for tool in Xvfb xdotool; do
+    command -v "$tool" >/dev/null || { echo "missing $tool" >&2; exit 1; }
+done
+
+ticks_per_second=$(getconf CLK_TCK)
+results=$(mktemp)
+display_file=$(mktemp)
+xvfb_pid=""
+subject_pid=""
+cleanup() {
+    [[ -n $subject_pid ]] && kill "$subject_pid" 2>/dev/null || true
+    [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null || true
+    rm -f "$results" "$display_file"
+}
+trap cleanup EXIT
+
+# A display of its own: Xvfb picks a free number and writes it to a file.
+start_xvfb() {
+    : >"$display_file"
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
+    xvfb_pid=$!
+    for _ in $(seq 100); do
+        if [[ -s $display_file ]]; then
+            display=$(head -n1 "$display_file")
+            return 0
+        fi
+        sleep 0.05
+    done
+    echo "Xvfb did not start" >&2
+    exit 1
+}
+
+stop_all() {
+    kill "$subject_pid" 2>/dev/null || true
+    wait "$subject_pid" 2>/dev/null || true
+    subject_pid=""
+    kill "$xvfb_pid" 2>/dev/null || true
+    wait "$xvfb_pid" 2>/dev/null || true
+    xvfb_pid=""
+}
+
+# utime + stime of a process, in clock ticks (the fields after the command name, which may hold spaces).
+cpu_ticks() {
+    sed 's/^.*) //' "/proc/$1/stat" | awk '{print $12 + $13}'
+}
+
+resident_kb() {
+    awk '/^VmRSS:/ {print $2}' "/proc/$1/status"
+}
+
+# The program at its fastest pace: eight clicks on the U_DS up arrow (the up-down at 272, 209, 17 x 25).
+raise_drain_voltage() {
+    local window_id
+    window_id=$(DISPLAY=:$display xdotool search --sync --onlyvisible --name '^JFET$' | head -1)
+    for _ in $(seq 8); do
+        DISPLAY=:$display xdotool mousemove --window "$window_id" 280 214 click 1
+        sleep 0.15
+    done
+}
+
+# measure NAME COMMAND...: starts it on a fresh X server, lets it settle, then counts the window.
+measure() {
+    local name=$1
+    shift
+    start_xvfb
+    DISPLAY=:$display "$@" >/dev/null 2>&1 &
+    subject_pid=$!
+    if [[ $name == program ]]; then
+        raise_drain_voltage
+    fi
+    sleep "$settle"
+    local program_before server_before program_after server_after
+    program_before=$(cpu_ticks "$subject_pid")
+    server_before=$(cpu_ticks "$xvfb_pid")
+    sleep "$window"
+    program_after=$(cpu_ticks "$subject_pid")
+    server_after=$(cpu_ticks "$xvfb_pid")
+    local rss
+    rss=$(resident_kb "$subject_pid")
+    stop_all
+    awk -v n="$name" -v p=$((program_after - program_before)) -v s=$((server_after - server_before)) \
+        -v hz="$ticks_per_second" -v w="$window" -v rss="$rss" \
+        'BEGIN { printf "%s cpu_program %.3f\n%s cpu_server %.3f\n%s rss_kb %d\n", n, 100 * p / hz / w, n, 100 * s / hz / w, n, rss }' \
+        >>"$results"
+}
+
+# first_frame NAME COMMAND...: a start of its own that prints its first frame and quits.
+first_frame() {
+    local name=$1
+    shift
+    start_xvfb
+    local line
+    line=$(DISPLAY=:$display "$@" "$(date +%s%N)" 2>/dev/null | grep 'first frame' || true)
+    stop_all
+    local ms=${line#first frame }
+    ms=${ms%% ms*}
+    [[ -n $ms ]] && echo "$name first_frame_ms $ms" >>"$results"
+}
+
+for round in $(seq "$rounds"); do
+    echo "round $round of $rounds" >&2
+    first_frame program "$probe"
+    first_frame whole "$whole" --probe
+    first_frame rects "$rects" --probe
+    first_frame empty "$whole" --empty --probe
+    measure program "$program"
+    measure whole "$whole"
+    measure rects "$rects"
+    measure resting "$program"
+    measure empty "$whole" --empty
+done
+
+median() { # median NAME KEY
+    awk -v n="$1" -v k="$2" '$1 == n && $2 == k {print $3}' "$results" | sort -g |
+        awk '{v[NR] = $1} END { if (NR == 0) print "nan"; else if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+
+echo
+printf '%-8s %12s %12s %12s %10s %14s\n' "" "program CPU%" "X server %" "together %" "RSS kB" "first frame ms"
+for name in program resting whole rects empty; do
+    p=$(median $name cpu_program)
+    s=$(median $name cpu_server)
+    printf '%-8s %12s %12s %12s %10s %14s\n' "$name" "$p" "$s" "$(awk -v a="$p" -v b="$s" 'BEGIN {print a + b}')" \
+        "$(median $name rss_kb)" "$(median $name first_frame_ms)"
+done
+
+together() { awk -v a="$(median "$1" cpu_program)" -v b="$(median "$1" cpu_server)" 'BEGIN {print a + b}'; }
+echo
+awk -v prog="$(together program)" -v whole="$(together whole)" -v rects="$(together rects)" \
+    -v rest="$(median resting cpu_program)" \
+    -v rss="$(median program rss_kb)" -v rssRects="$(median rects rss_kb)" -v rssEmpty="$(median empty rss_kb)" \
+    -v ff="$(median program first_frame_ms)" -v ffRects="$(median rects first_frame_ms)" '
+    function verdict(ok) { return ok ? "reached" : "NOT reached" }
+    BEGIN {
+        printf "CPU, program + X server:   %.2f x the whole-image widget (goal <= 0.5: %s)\n", prog / whole, verdict(prog <= 0.5 * whole)
+        printf "                           %.2f x the 29-rectangle widget (goal < 1: %s)\n", prog / rects, verdict(prog < rects)
+        printf "resident memory:           %.2f x the 29-rectangle widget (goal <= 1: %s)\n", rss / rssRects, verdict(rss <= rssRects)
+        printf "                           %.2f MB above the empty window (goal <= 2.5 MB: %s)\n", (rss - rssEmpty) / 1024, verdict(rss - rssEmpty <= 2.5 * 1024)
+        printf "first frame:               %.2f x the 29-rectangle widget (goal <= 1: %s)\n", ff / ffRects, verdict(ff <= ffRects)
+        printf "CPU at rest:               %.3f %% (goal 0: %s)\n", rest, verdict(rest == 0)
+    }'

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "DrawingTypes.h"
+#include "drawing/Geometry.h"
+
+#include <span>
+#include <vector>
+
+namespace components {
+
+// The rectangles a host puts on screen for one paint's areas. A host pays for each rectangle it shows (a
+// request to the display server, a canvas call), and a tick of the animation paints some 26 small ones: where
+// one rectangle covering two costs no more than kSlackPixels pixels beyond what the two cover, it is shown
+// instead. Every pixel of the areas is shown; the extra pixels shown are the frame's own, already up to date.
+class ShowingPlan {
+  public:
+    static constexpr long long kSlackPixels = 2048;
+
+    // The rectangles that show `areas`; valid until the next call.
+    std::span<const Rect> Merge(std::span<const Rect> areas);
+
+  private:
+    // Merges one pair of rectangles that is worth it; false when none is.
+    bool mergeOnePair();
+
+    std::vector<Rect> m_rects; // kept between paints, so a paint allocates nothing once it has grown
+};
+
+} // namespace components

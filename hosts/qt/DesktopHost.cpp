@@ -1,0 +1,84 @@
+#include "DesktopHost.h"
+
+#include "FormWindow.h"
+
+#include "desktop/About.h"
+#include "src/JFET.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QMetaObject>
+#include <QScreen>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace qthost {
+
+namespace {
+
+// The two up-downs and their readouts, as a screen reader names them.
+const AccessibleControl kAccessibleControls[] = {
+    {"UpDown1", AccessibleControl::Kind::SpinButton, "U_GS", "gate-source voltage, 0 to 4 V"},
+    {"UpDown2", AccessibleControl::Kind::SpinButton, "U_DS", "drain-source voltage, 0 to 8 V"},
+    {"Label1", AccessibleControl::Kind::Label, "", "U_GS readout"},
+    {"Label2", AccessibleControl::Kind::Label, "", "U_DS readout"},
+};
+
+} // namespace
+
+void IdentifyApplication() {
+    // Qt names a hidden helper window after the application; a name apart from the window's title keeps a
+    // search for the title to the one window the learner sees.
+    QCoreApplication::setApplicationName("jfet-animation");
+    QGuiApplication::setDesktopFileName(about::kApplicationId);
+}
+
+DesktopHost::DesktopHost(int fixedFactor) : m_fixedFactor(fixedFactor) {
+    SetFixedFactor(fixedFactor);
+}
+
+DesktopHost::~DesktopHost() = default;
+
+bool DesktopHost::acceptFactor(components::HostWindow& window) {
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (m_fixedFactor <= 1 || screen == nullptr)
+        return true;
+    const QSize available = screen->availableGeometry().size();
+    const double ratio = screen->devicePixelRatio();
+    window.SetScreen(ratio, ratio, {available.width(), available.height()});
+    // On a screen too small for the panel even at 1, the window scrolls: 1 is always allowed.
+    const int largest =
+        std::max(1, window.LargestFactorFitting({available.width(), available.height()}, m_fixedFactor));
+    if (largest == m_fixedFactor)
+        return true;
+    std::fprintf(stderr,
+                 "%s: --scale %d does not fit the screen (%d x %d available); the largest that fits is %d\n",
+                 about::kProgramName, m_fixedFactor, available.width(), available.height(), largest);
+    // The event loop has not started yet: the exit waits for it.
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [] { QCoreApplication::exit(kRefusedStatus); }, Qt::QueuedConnection);
+    return false;
+}
+
+void DesktopHost::OpenWindow(components::HostWindow& window) {
+    if (!acceptFactor(window))
+        return;
+    QtHost::OpenWindow(window);
+    if (MainWindow() && jfet::Form1)
+        m_accessibility = std::make_unique<PanelAccessibility>(*MainWindow()->viewport(), *jfet::Form1,
+                                                               window, kAccessibleControls);
+}
+
+void DesktopHost::CloseWindow(components::HostWindow& window) {
+    m_accessibility.reset();
+    QtHost::CloseWindow(window);
+}
+
+void DesktopHost::Present(std::span<const components::Rect> areas) {
+    QtHost::Present(areas);
+    if (m_accessibility)
+        m_accessibility->announceChanges();
+}
+
+} // namespace qthost

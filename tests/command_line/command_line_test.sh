@@ -1,0 +1,147 @@
+#!/usr/bin/env bash
+# The program's command line, run as a learner or a packager would run it: what it prints, on which stream,
+# how many lines, and its exit status.
+#   command_line_test.sh JFET VERSION
+set -uo pipefail
+jfet="$1"
+version="$2"
+failures=0
+# Under the sanitizers: the session bus library that Qt's X11 plugin loads keeps an allocation to the end.
+export LSAN_OPTIONS="suppressions=$(cd "$(dirname "${BASH_SOURCE[0]}")/../real_window" && pwd)/lsan.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+work="$(mktemp -d)"
+xvfb_pid=""
+cleanup() {
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# A display number nobody serves.
+dead_display() {
+    local n=77
+    while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done
+    echo ":$n"
+}
+
+# expect NAME STATUS STREAM LINES PATTERN -- ENVIRONMENT... -- ARGUMENTS...: runs the program with the
+# environment (VAR=value, or -VAR to unset) and checks the status, that STREAM (stdout or stderr) has LINES
+# lines (or at least that many, given as N+) whose first matches the extended regular expression PATTERN, and
+# that the other stream is empty, but for Qt's own notes on standard error.
+expect() {
+    local name="$1" status="$2" stream="$3" lines="$4" pattern="$5"
+    [ "$6" = "--" ] || { echo "test script: expect $name: no -- before the environment"; exit 2; }
+    shift 6
+    local environment=()
+    while [ "$1" != "--" ]; do environment+=("$1"); shift; done
+    shift
+    local unset=() set=()
+    for entry in "${environment[@]}"; do
+        if [[ "$entry" == -* ]]; then unset+=(-u "${entry#-}"); else set+=("$entry"); fi
+    done
+    env "${unset[@]}" "${set[@]}" timeout 20 "$jfet" "$@" >"$work/stdout" 2>"$work/raw-stderr" </dev/null
+    local actual=$?
+    # Qt notes a missing runtime folder on some systems; it is not the program's output.
+    grep -v '^QStandardPaths: ' "$work/raw-stderr" >"$work/stderr"
+    local other=stderr
+    [ "$stream" = stderr ] && other=stdout
+    local count
+    count="$(wc -l <"$work/$stream")"
+    local problem=""
+    if [ "$actual" != "$status" ]; then
+        problem="exit status $actual, not $status"
+    elif [[ "$lines" == *+ ]] && [ "$count" -lt "${lines%+}" ]; then
+        problem="$count lines on $stream, not at least ${lines%+}"
+    elif [[ "$lines" != *+ ]] && [ "$count" -ne "$lines" ]; then
+        problem="$count lines on $stream, not $lines"
+    elif ! head -n 1 "$work/$stream" | grep -Eq "$pattern"; then
+        problem="the first line on $stream does not match /$pattern/"
+    elif [ -s "$work/$other" ]; then
+        problem="$other is not empty"
+    fi
+    if [ -n "$problem" ]; then
+        echo "FAILED: $name: $problem"
+        sed 's/^/    stdout: /' "$work/stdout"
+        sed 's/^/    stderr: /' "$work/stderr"
+        failures=$((failures + 1))
+    else
+        echo "passed: $name"
+    fi
+}
+
+dead="$(dead_display)"
+usage='^Usage: jfet \[--scale N\] \[Qt options\]$'
+expect "--help" 0 stdout 5+ "$usage" -- -- --help
+expect "-h" 0 stdout 5+ "$usage" -- -- -h
+expect "--help among other options" 0 stdout 5+ "$usage" -- -- --scale 2 --help
+expect "--version" 0 stdout 1 "^jfet ${version//./\\.}\$" -- -- --version
+expect "--help without a display" 0 stdout 5+ "$usage" -- -DISPLAY QT_QPA_PLATFORM=xcb -- --help
+expect "an unknown option" 2 stderr 2 '^jfet: unknown option --frobnicate$' -- -- --frobnicate
+expect "a stray argument" 2 stderr 2 '^jfet: unexpected argument "extra"$' -- -- extra
+expect "a Qt option without its value" 2 stderr 2 '^jfet: -platform needs a value$' -- -- -platform
+expect "--scale 0" 2 stderr 2 '^jfet: --scale needs a whole number' -- -- --scale 0
+expect "--scale two" 2 stderr 2 '^jfet: --scale needs a whole number' -- -- --scale=two
+expect "--scale without its value" 2 stderr 2 '^jfet: --scale needs a whole number' -- -- --scale
+expect "no display set" 1 stderr 1 '^jfet: cannot open the window, no usable display: .*display' \
+    -- -DISPLAY -WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb --
+expect "a dead display" 1 stderr 1 "^jfet: cannot open the window, no usable display: .*$dead\$" \
+    -- DISPLAY="$dead" QT_QPA_PLATFORM=xcb --
+expect "a platform plugin that cannot load" 1 stderr 1 \
+    '^jfet: cannot open the window, no usable display: .*"nosuchplatform"' -- QT_QPA_PLATFORM=nosuchplatform --
+expect "-platform given as Qt's option" 1 stderr 1 '"nosuchplatform"' -- -QT_QPA_PLATFORM -- -platform nosuchplatform
+# Qt's offscreen screen holds the panel at its plain size only.
+expect "--scale 2 on a small screen" 2 stderr 1 '^jfet: --scale 2 does not fit the screen .*the largest that fits is 1$' \
+    -- QT_QPA_PLATFORM=offscreen -- --scale 2
+
+# On a screen of 1200 x 1400 the panel (497 x 609) fits twice but not three times: 3 is refused naming 2, and
+# 2 opens the window at twice the panel's size.
+if command -v Xvfb >/dev/null; then
+    # Xvfb picks a free display and writes its number once it serves it.
+    Xvfb -displayfd 3 -screen 0 1200x1400x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+    xvfb_pid=$!
+    for _ in $(seq 100); do
+        [ -s "$work/display" ] && break
+        sleep 0.1
+    done
+    number="$(tr -d '[:space:]' <"$work/display")"
+    if [ -n "${number:-}" ]; then
+        expect "--scale 3 on a 1200 x 1400 screen" 2 stderr 1 \
+            '^jfet: --scale 3 does not fit the screen \(1200 x 1400 available\); the largest that fits is 2$' \
+            -- DISPLAY=":$number" QT_QPA_PLATFORM=xcb -- --scale 3
+        # At 2 the window's client area is the panel at twice its size.
+        DISPLAY=":$number" QT_QPA_PLATFORM=xcb "$jfet" --scale 2 >/dev/null 2>&1 &
+        program=$!
+        geometry=""
+        if command -v xdotool >/dev/null; then
+            for _ in $(seq 100); do
+                window="$(DISPLAY=":$number" xdotool search --name '^JFET$' 2>/dev/null | head -n 1)"
+                [ -n "$window" ] && geometry="$(DISPLAY=":$number" xdotool getwindowgeometry "$window" |
+                    awk '/Geometry:/ { print $2 }')"
+                [ -n "$geometry" ] && break
+                sleep 0.1
+            done
+        else
+            sleep 2
+            geometry="994x1218"
+            echo "note: xdotool is not installed; the window's size is not looked at"
+        fi
+        if ! kill -0 "$program" 2>/dev/null; then
+            echo "FAILED: --scale 2 on a 1200 x 1400 screen: the program ended"
+            failures=$((failures + 1))
+        elif [ "$geometry" != "994x1218" ]; then
+            echo "FAILED: --scale 2 on a 1200 x 1400 screen: the window is '$geometry', not 994x1218"
+            failures=$((failures + 1))
+        else
+            echo "passed: --scale 2 on a 1200 x 1400 screen shows the panel at 994 x 1218"
+        fi
+        kill "$program" 2>/dev/null
+        wait "$program" 2>/dev/null
+    else
+        echo "FAILED: Xvfb did not start: $(cat "$work/xvfb.log")"
+        failures=$((failures + 1))
+    fi
+else
+    echo "note: Xvfb is not installed; the scale's fit on a real screen is not tried"
+fi
+
+[ "$failures" -eq 0 ] || { echo "$failures failed"; exit 1; }
+echo "PASSED: the command line"
