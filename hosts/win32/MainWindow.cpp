@@ -92,9 +92,10 @@ void MainWindow::Open() {
 void MainWindow::Invalidate(std::span<const components::Rect> areas) {
     if (m_handle == nullptr || areas.empty())
         return;
-    // One region for the whole paint, handed to the system at once: a tick marks dozens of small areas.
+    // One region for the whole paint, handed to the system at once: a tick marks dozens of small areas, which
+    // the plan merges where one rectangle costs less than two.
     HRGN region = CreateRectRgn(0, 0, 0, 0);
-    for (const components::Rect& area : areas) {
+    for (const components::Rect& area : m_showingPlan.Merge(areas)) {
         const components::Rect client = m_window.ClientRectCovering(area);
         HRGN rect = CreateRectRgn(client.x, client.y, client.right(), client.bottom());
         CombineRgn(region, region, rect, RGN_OR);

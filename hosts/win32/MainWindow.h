@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "components/HostWindow.h"
+#include "components/ShowingPlan.h"
 
 #include <span>
 
@@ -43,6 +44,7 @@ class MainWindow {
 
     components::HostWindow& m_window;
     Win32Host& m_host;
+    components::ShowingPlan m_showingPlan;
     HWND m_handle = nullptr;
     UINT m_dpi = USER_DEFAULT_SCREEN_DPI;
     bool m_layingOut = false;
