@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test.
 #   scripts/test.sh             a normal build, in build-test/, then every other host's build and tests:
-#                               the browser's (scripts/web.sh --test)
+#                               the browser's (scripts/web.sh --test) and Windows' under Wine
+#                               (scripts/windows.sh --test)
 #   scripts/test.sh --sanitize  the native tests with AddressSanitizer and UndefinedBehaviorSanitizer, in
 #                               build-sanitize/
 set -euo pipefail
@@ -23,3 +24,4 @@ ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
 [ "${1:-}" = "--sanitize" ] && exit 0
 
 bash "$root/scripts/web.sh" --test
+bash "$root/scripts/windows.sh" --test
