@@ -4,7 +4,7 @@ JFET_PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev
     qt6-base-dev
     libfreetype-dev fonts-liberation2 zlib1g-dev
-    desktop-file-utils appstream dpkg-dev
+    desktop-file-utils appstream dpkg-dev file
     xvfb xauth openbox xdotool imagemagick
 )
 
