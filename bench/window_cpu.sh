@@ -16,15 +16,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-exec 3> "$work/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp > /dev/null 2>&1 &
-xvfb_pid=$!
-pids+=($xvfb_pid)
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(head -n1 "$work/display")"
-openbox > /dev/null 2>&1 &
-pids+=($!)
-sleep 0.5
+source "$(dirname "${BASH_SOURCE[0]}")/../scripts/x-display.sh"
+x_display_start 1280x1024x24 "$work"
 
 if [ "$kind" = "wine" ]; then
     "$3" "$program" < /dev/null > /dev/null 2>&1 &

@@ -18,15 +18,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# A display of our own: Xvfb picks a free number and writes it to the pipe.
-exec 3> "$work/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp > /dev/null 2>&1 &
-pids+=($!)
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(head -n1 "$work/display")"
-openbox > /dev/null 2>&1 &
-pids+=($!)
-sleep 0.5
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/x-display.sh"
+x_display_start 1280x1024x24 "$work"
 
 # Under the sanitizers, leaks of the desktop's own libraries are not the program's.
 export LSAN_OPTIONS="suppressions=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"

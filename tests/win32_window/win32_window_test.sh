@@ -32,14 +32,8 @@ fail() {
     exit 1
 }
 
-exec 3> "$work/display"
-Xvfb -displayfd 3 -screen 0 1600x1400x24 -nolisten tcp > /dev/null 2>&1 &
-pids+=($!)
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(head -n1 "$work/display")"
-openbox > /dev/null 2>&1 &
-pids+=($!)
-sleep 0.5
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/x-display.sh"
+x_display_start 1600x1400x24 "$work"
 
 # Starts the program at a density: Wine's own processes, the desktop among them, start afresh on this display.
 start_program() {

@@ -1,0 +1,16 @@
+# Sourced by the window tests and the window measures: a virtual X display of the caller's own.
+# x_display_start SCREEN FOLDER starts Xvfb with a screen of SCREEN (WIDTHxHEIGHTxDEPTH) on a free display
+# number, which Xvfb writes into FOLDER, and a window manager on it; exports DISPLAY, sets xvfb_pid, and adds
+# both processes to the caller's array `pids`, which the caller's cleanup kills.
+x_display_start() {
+    local screen="$1" folder="$2"
+    exec 3> "$folder/display"
+    Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp > /dev/null 2>&1 &
+    xvfb_pid=$!
+    pids+=($xvfb_pid)
+    for _ in $(seq 50); do [ -s "$folder/display" ] && break; sleep 0.1; done
+    export DISPLAY=":$(head -n1 "$folder/display")"
+    openbox > /dev/null 2>&1 &
+    pids+=($!)
+    sleep 0.5
+}
