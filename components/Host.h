@@ -11,31 +11,29 @@
 // What a host implements: the class Host below.
 //
 // What a host calls, in order:
-//   1. Start the program (jfet::Program::Start(host), or TApplication::Run after CreateForm). The layer
-//   paints
-//      the whole panel into its frame first, then calls Host::OpenWindow with the HostWindow to show.
-//   2. In OpenWindow: make the window. Before it shows, tell the layer the screen (HostWindow::SetScreen),
-//   size
-//      the client area with HostWindow::ClientSizeForPanel and place it with HostWindow::OpeningClientArea.
+//   1. Start the program: jfet::Program::Start(host), or TApplication::Run after CreateForm. The layer
+//      paints the whole panel into its frame first, then calls Host::OpenWindow with the HostWindow.
+//   2. In OpenWindow, make the window. Before it shows: tell the layer the screen (HostWindow::SetScreen),
+//      size the client area (ClientSizeForPanel) and place it (OpeningClientArea).
 //   3. While it runs, report to the HostWindow:
 //        - a new screen or density: SetScreen (the client size may change with it);
 //        - the client area's size: LayoutScrolling says which scroll bars to show and how far they reach;
 //          the scroll position: SetScrollPosition;
-//        - the primary button's presses, moves and releases in client coordinates: ButtonDown, PointerMove,
-//          ButtonUp; capture the pointer while HoldsPointer() says so, and report PointerLost when the
-//          capture is taken away (another window, a cancelled touch, the window hidden);
+//        - the primary button's presses, moves and releases in client coordinates: ButtonDown,
+//          PointerMove, ButtonUp; capture the pointer while HoldsPointer() says so, and report
+//          PointerLost when the capture is taken away (another window, a cancelled touch, a hidden window);
 //        - the wake-up asked for with Host::WakeAt: Wake;
-//        - an uncovered or resized window: paint from Frame() (ClientRectCovering / PanelRectCovering map the
-//          areas), the rest in BeyondColor();
+//        - an uncovered or resized window: paint from Frame() (ClientRectCovering and PanelRectCovering
+//          map the areas), the rest in BeyondColor().
 //        - the user closing the window: Close. The layer answers with Host::Quit(0).
 //   4. Destroy the program (the jfet::Program handle) after Quit. On the way the layer calls
-//   Host::CloseWindow:
-//      the HostWindow is gone from then on.
+//      Host::CloseWindow: the HostWindow is gone from then on.
 //
-// Checklist for a new host: a monotonic clock in ms; one wake-up that can be replaced and cancelled and never
-// bursts (the layer starts a stalled timer's period over, a host need not); Present shows only the areas it
-// is handed; the whole factor's device pixels, never stretched by the system; capture while held; a modal
-// error box titled as given; Quit leaves the event loop. hosts/headless is the reference host.
+// Checklist for a new host: a monotonic clock in ms; one wake-up that can be replaced and cancelled (the
+// layer starts a stalled timer's period over, a host need not); Present shows only the areas it is handed,
+// merged with ShowingPlan where each rectangle costs; the whole factor's device pixels, never stretched by
+// the system; capture while held; a modal error box titled as given; Quit leaves the event loop.
+// hosts/headless is the reference host.
 
 #include "DrawingTypes.h"
 #include "drawing/Geometry.h"
