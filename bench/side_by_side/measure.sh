@@ -21,7 +21,7 @@ settle=${SETTLE_SECONDS:-2}
 display=""
 
 program=$build/hosts/qt/jfet
-probe=$build/tests/qt_host/qt_first_frame_probe
+probe=$build/bench/side_by_side/program_first_frame
 whole=$build/bench/side_by_side/reference_full_repaint
 rects=$build/bench/side_by_side/reference_rect_updates
 for binary in "$program" "$probe" "$whole" "$rects"; do
