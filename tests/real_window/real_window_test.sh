@@ -33,23 +33,7 @@ sleep 0.5
 
 # The window's panel (497 x 609 at the client's origin) as a PNG.
 shoot() { import -window "$window" -crop 497x609+0+0 +repage "$work/$1.png"; }
-# The same state rendered headless.
-expect() {
-    local name="$1"
-    shift
-    "$snapshot" "$work/$name.bmp" "$@"
-    convert "$work/$name.bmp" "$work/$name-expected.png"
-}
-# How many pixels differ, with the channel (where the electrons move with time) blacked out when asked.
-differing() {
-    local shot="$work/$1.png" expected="$work/$2-expected.png"
-    if [ "${3:-}" = "without-channel" ]; then
-        convert "$shot" -fill black -draw "rectangle 184,43 419,164" "$work/a.png"
-        convert "$expected" -fill black -draw "rectangle 184,43 419,164" "$work/b.png"
-        shot="$work/a.png" expected="$work/b.png"
-    fi
-    compare -metric AE "$shot" "$expected" null: 2>&1 || true
-}
+source "$(dirname "${BASH_SOURCE[0]}")/../support/panel_shots.sh"
 click() { xdotool mousemove --window "$window" "$1" "$2" click 1; sleep 0.3; }
 uds_up() { click 280 213; }
 uds_down() { click 280 229; }

@@ -64,23 +64,7 @@ eval "$(xdotool getwindowgeometry --shell "$window")"
 
 channel="236x122+184+43" # where the electrons move, in panel pixels
 shoot() { import -window "$window" "$work/$1.png"; }
-expect() {
-    local name="$1"
-    shift
-    "$snapshot" "$work/$name.bmp" "$@"
-    convert "$work/$name.bmp" "$work/$name-expected.png"
-}
-# Differing pixels between a screenshot's panel and a render, with the channel blacked out when asked.
-differing() {
-    local shot="$work/$1.png" expected="$work/$2-expected.png"
-    convert "$shot" -crop 497x609+0+0 +repage "$work/a.png"
-    cp "$expected" "$work/b.png"
-    if [ "${3:-}" = "without-channel" ]; then
-        convert "$work/a.png" -fill black -draw "rectangle 184,43 419,164" "$work/a.png"
-        convert "$work/b.png" -fill black -draw "rectangle 184,43 419,164" "$work/b.png"
-    fi
-    compare -metric AE "$work/a.png" "$work/b.png" null: 2>&1 || true
-}
+source "$(dirname "${BASH_SOURCE[0]}")/../support/panel_shots.sh"
 channel_matches() { # SHOT.ppm RENDER.bmp
     [ "$(compare -metric AE "$1" "$2[$channel]" null: 2>&1 || true)" = "0" ]
 }
