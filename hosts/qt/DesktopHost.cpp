@@ -34,7 +34,7 @@ void IdentifyApplication() {
     QGuiApplication::setDesktopFileName(about::kApplicationId);
 }
 
-DesktopHost::DesktopHost(int fixedFactor) : m_fixedFactor(fixedFactor) {
+DesktopHost::DesktopHost(int fixedFactor) {
     SetFixedFactor(fixedFactor);
 }
 
@@ -42,19 +42,20 @@ DesktopHost::~DesktopHost() = default;
 
 bool DesktopHost::acceptFactor(components::HostWindow& window) {
     QScreen* screen = QGuiApplication::primaryScreen();
-    if (m_fixedFactor <= 1 || screen == nullptr)
+    const int factor = FixedFactor();
+    if (factor <= 1 || screen == nullptr)
         return true;
     const QSize available = screen->availableGeometry().size();
     const double ratio = screen->devicePixelRatio();
     window.SetScreen(ratio, ratio, {available.width(), available.height()});
     // On a screen too small for the panel even at 1, the window scrolls: 1 is always allowed.
     const int largest =
-        std::max(1, window.LargestFactorFitting({available.width(), available.height()}, m_fixedFactor));
-    if (largest == m_fixedFactor)
+        std::max(1, window.LargestFactorFitting({available.width(), available.height()}, factor));
+    if (largest == factor)
         return true;
     std::fprintf(stderr,
                  "%s: --scale %d does not fit the screen (%d x %d available); the largest that fits is %d\n",
-                 about::kProgramName, m_fixedFactor, available.width(), available.height(), largest);
+                 about::kProgramName, factor, available.width(), available.height(), largest);
     // The event loop has not started yet: the exit waits for it.
     QMetaObject::invokeMethod(
         QCoreApplication::instance(), [] { QCoreApplication::exit(kRefusedStatus); }, Qt::QueuedConnection);

@@ -32,7 +32,6 @@ class DesktopHost : public QtHost {
     // kRefusedStatus as soon as it runs.
     bool acceptFactor(components::HostWindow& window);
 
-    int m_fixedFactor;
     std::unique_ptr<PanelAccessibility> m_accessibility;
 };
 

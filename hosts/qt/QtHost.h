@@ -33,6 +33,7 @@ class QtHost : public QObject, public components::Host {
 
     // A fixed whole factor for the window (a classroom zoom); 0 follows the screen.
     void SetFixedFactor(int factor) { m_fixedFactor = factor; }
+    [[nodiscard]] int FixedFactor() const { return m_fixedFactor; }
     [[nodiscard]] FormWindow* MainWindow() const { return m_window.get(); }
 
   protected:
