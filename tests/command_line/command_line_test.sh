@@ -95,8 +95,8 @@ expect "--scale 2 on a small screen" 2 stderr 1 '^jfet: --scale 2 does not fit t
 # On a screen of 1200 x 1400 the panel (497 x 609) fits twice but not three times: 3 is refused naming 2, and
 # 2 opens the window at twice the panel's size.
 if command -v Xvfb >/dev/null; then
-    # Xvfb picks a free display and writes its number once it serves it.
-    Xvfb -displayfd 3 -screen 0 1200x1400x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+    # Xvfb picks a free display and writes its number once it serves it; it does not reset between the runs.
+    Xvfb -displayfd 3 -screen 0 1200x1400x24 -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
     xvfb_pid=$!
     for _ in $(seq 100); do
         [ -s "$work/display" ] && break
@@ -108,7 +108,7 @@ if command -v Xvfb >/dev/null; then
             '^jfet: --scale 3 does not fit the screen \(1200 x 1400 available\); the largest that fits is 2$' \
             -- DISPLAY=":$number" QT_QPA_PLATFORM=xcb -- --scale 3
         # At 2 the window's client area is the panel at twice its size.
-        DISPLAY=":$number" QT_QPA_PLATFORM=xcb "$jfet" --scale 2 >/dev/null 2>&1 &
+        DISPLAY=":$number" QT_QPA_PLATFORM=xcb "$jfet" --scale 2 >/dev/null 2>"$work/program-stderr" &
         program=$!
         geometry=""
         if command -v xdotool >/dev/null; then
@@ -125,7 +125,9 @@ if command -v Xvfb >/dev/null; then
             echo "note: xdotool is not installed; the window's size is not looked at"
         fi
         if ! kill -0 "$program" 2>/dev/null; then
-            echo "FAILED: --scale 2 on a 1200 x 1400 screen: the program ended"
+            wait "$program"
+            echo "FAILED: --scale 2 on a 1200 x 1400 screen: the program ended with status $?"
+            sed 's/^/    stderr: /' "$work/program-stderr"
             failures=$((failures + 1))
         elif [ "$geometry" != "994x1218" ]; then
             echo "FAILED: --scale 2 on a 1200 x 1400 screen: the window is '$geometry', not 994x1218"
