@@ -2,6 +2,7 @@
 
 #include "components/HostWindow.h"
 
+#include <QBackingStore>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -10,6 +11,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
+#include <QWindow>
 
 #include <cmath>
 
@@ -101,7 +103,8 @@ void FormWindow::present(std::span<const components::Rect> areas) {
     QRegion region;
     for (const components::Rect& area : m_plan.Merge(areas))
         region += toQRect(m_window.ClientRectCovering(area));
-    viewport()->update(region);
+    if (!paintNow(region))
+        viewport()->update(region);
 }
 
 const QImage& FormWindow::frameImage() {
@@ -117,15 +120,43 @@ const QImage& FormWindow::frameImage() {
     return m_image;
 }
 
-// The viewport is painted in device pixels, so every panel pixel lands on whole device pixels, whatever
-// fraction of them a window unit is.
 void FormWindow::paintEvent(QPaintEvent* event) {
     QPainter painter(viewport());
+    paint(painter, event->region(), {});
+}
+
+// Straight into the window's backing store and on to the screen, without a round through Qt's repaint
+// queue: a tick's few small areas cost a fraction of what a paint event costs. Not while the window is
+// hidden or not yet shown; then the areas wait for the paint event that showing it brings.
+bool FormWindow::paintNow(const QRegion& region) {
+    QBackingStore* store = backingStore();
+    QWindow* handle = windowHandle();
+    if (store == nullptr || handle == nullptr || !handle->isExposed())
+        return false;
+    const QPoint offset = viewport()->mapTo(this, QPoint());
+    const QRegion onWindow = (region & viewport()->rect()).translated(offset);
+    if (onWindow.isEmpty())
+        return true;
+    store->beginPaint(onWindow);
+    if (QPaintDevice* device = store->paintDevice()) {
+        QPainter painter(device);
+        paint(painter, region, offset);
+    }
+    store->endPaint();
+    store->flush(onWindow, handle);
+    return true;
+}
+
+// The viewport is painted in device pixels, so every panel pixel lands on whole device pixels, whatever
+// fraction of them a window unit is. The region is in viewport units; the viewport lies at offset on the
+// painter's device.
+void FormWindow::paint(QPainter& painter, const QRegion& region, QPoint offset) {
     // Nearest-neighbour: a panel pixel becomes a sharp square, never a blur.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     // The painter's own scale undone (below a ratio of 1 the backing store is not scaled at all).
     const double painterScale = painter.deviceTransform().m11();
     painter.setTransform(QTransform::fromScale(1.0 / painterScale, 1.0 / painterScale));
+    painter.translate(offset.x() * painterScale, offset.y() * painterScale);
 
     const double ratio = m_window.Scale().devicePixelsPerUnit;
     const int factor = m_window.Scale().factor;
@@ -141,7 +172,7 @@ void FormWindow::paintEvent(QPaintEvent* event) {
 
     // Whatever the frame does not cover shows the form's colour.
     QRegion beyond;
-    for (const QRect& area : event->region())
+    for (const QRect& area : region)
         beyond += toDevice(area);
     beyond -= panelOnDevice;
     for (const QRect& rect : beyond)
@@ -150,7 +181,7 @@ void FormWindow::paintEvent(QPaintEvent* event) {
     const QImage& image = frameImage();
     if (image.isNull())
         return;
-    for (const QRect& area : event->region()) {
+    for (const QRect& area : region) {
         const components::Rect source = m_window.PanelRectCovering(toRect(area));
         if (source.isEmpty())
             continue;

@@ -50,6 +50,9 @@ class FormWindow : public QAbstractScrollArea {
     [[nodiscard]] components::Rect availableArea() const;
     // The frame as an image; wrapped again only when the form's frame changed its buffer.
     const QImage& frameImage();
+    // Paints the region now, if the window is on screen; false if it must wait for a paint event.
+    bool paintNow(const QRegion& region);
+    void paint(QPainter& painter, const QRegion& region, QPoint offset);
 
     components::HostWindow& m_window;
     components::ShowingPlan m_plan;

@@ -1,8 +1,10 @@
 // The panel's pixels on screen: 1:1 (or whole squares on a dense screen), and only what changed drawn again.
 #include "QtHostFixture.h"
 
-#include <QPaintEvent>
+#include <QBackingStore>
 #include <QTest>
+
+#include <cmath>
 
 namespace qthost_test {
 namespace {
@@ -47,52 +49,74 @@ TEST_F(PictureTest, ControlsAreShownWhereThePanelPaintsThem) {
         "");
 }
 
-// Records the area of every paint the view receives.
-class PaintRecorder : public QObject {
+// What the window sends to the screen passes through its backing store. Covered with a colour the panel
+// never shows, the store tells afterwards which of its device pixels were drawn again, whether by a paint
+// event or straight away.
+class DrawnAgain {
   public:
-    QRegion painted;
-    int paints = 0;
-
-  protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) {
-            ++paints;
-            painted += static_cast<QPaintEvent*>(event)->region();
-        }
-        return false;
+    explicit DrawnAgain(QWidget& window) : m_store(storeImage(window)) {
+        if (m_store != nullptr)
+            m_store->fill(kUnseen);
     }
+
+    [[nodiscard]] bool storeIsAnImage() const { return m_store != nullptr; }
+    // The smallest rectangle of device pixels holding every pixel drawn since the cover; empty if none.
+    [[nodiscard]] QRect bounds() const {
+        QRect drawn;
+        for (int y = 0; y < m_store->height(); ++y)
+            for (int x = 0; x < m_store->width(); ++x)
+                if (m_store->pixel(x, y) != kUnseen)
+                    drawn |= QRect(x, y, 1, 1);
+        return drawn;
+    }
+
+  private:
+    static constexpr QRgb kUnseen = 0xFF010203;
+
+    static QImage* storeImage(QWidget& window) {
+        QPaintDevice* device = window.backingStore()->paintDevice();
+        return device != nullptr && device->devType() == QInternal::Image ? static_cast<QImage*>(device)
+                                                                          : nullptr;
+    }
+
+    QImage* m_store;
 };
+
+// A rectangle of window units in the store's device pixels.
+QRect onDevice(const QRect& units, double ratio) {
+    return {QPoint(int(std::floor(units.x() * ratio)), int(std::floor(units.y() * ratio))),
+            QPoint(int(std::ceil((units.x() + units.width()) * ratio)) - 1,
+                   int(std::ceil((units.y() + units.height()) * ratio)) - 1)};
+}
 
 TEST_F(PictureTest, AChangeDrawsOnlyTheAreaTheFormPresents) {
     processEventsFor(50);
-    PaintRecorder recorder;
-    view().installEventFilter(&recorder);
+    const DrawnAgain drawn(*window);
+    ASSERT_TRUE(drawn.storeIsAnImage());
     click(upArrow());
     processEventsFor(50);
-    view().removeEventFilter(&recorder);
 
     // What may change: the arrows (pressed and let go) and the readout's old and new text.
     const auto toQRect = [](const components::Rect& r) { return QRect(r.x, r.y, r.width, r.height); };
-    QRect arrows = toQRect(scale().unitsRectCovering(TestForm::kArrows));
-    QRect readout = toQRect(scale().unitsRectCovering({296, 210, 16, 10}));
-    ASSERT_GT(recorder.paints, 0);
-    EXPECT_TRUE(arrows.united(readout).contains(recorder.painted.boundingRect()))
-        << "painted " << recorder.painted.boundingRect().x() << ", " << recorder.painted.boundingRect().y()
-        << ", " << recorder.painted.boundingRect().width() << " x "
-        << recorder.painted.boundingRect().height();
+    const double ratio = scale().devicePixelsPerUnit;
+    const QRect arrows = onDevice(toQRect(scale().unitsRectCovering(TestForm::kArrows)), ratio);
+    const QRect readout = onDevice(toQRect(scale().unitsRectCovering({296, 210, 16, 10})), ratio);
+    const QRect bounds = drawn.bounds();
+    ASSERT_FALSE(bounds.isEmpty()) << "the click drew nothing";
+    EXPECT_TRUE(arrows.united(readout).contains(bounds))
+        << "drawn " << bounds.x() << ", " << bounds.y() << ", " << bounds.width() << " x " << bounds.height();
     EXPECT_EQ(firstDifference(grabView(), panelRect()), "");
 }
 
 TEST_F(PictureTest, NothingIsDrawnWhileNothingChanges) {
     processEventsFor(50);
-    PaintRecorder recorder;
-    view().installEventFilter(&recorder);
+    const DrawnAgain drawn(*window);
+    ASSERT_TRUE(drawn.storeIsAnImage());
     form->Ticker->SetEnabled(true); // ticks that change nothing on the panel
     processEventsFor(200);
     form->Ticker->SetEnabled(false);
-    view().removeEventFilter(&recorder);
     EXPECT_GT(form->ticks, 0);
-    EXPECT_EQ(recorder.paints, 0);
+    EXPECT_EQ(drawn.bounds(), QRect()) << "nothing is drawn again";
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QBackingStore>
 #include <QElapsedTimer>
 #include <QScrollBar>
 #include <QTest>
@@ -29,6 +30,7 @@ const QRect kDrainReadout(296, 210, 28, 20);
 const QPoint kDrainUp(272 + 8, 209 + 5);
 const QPoint kDrainDown(272 + 8, 209 + 19);
 const QPoint kGateUp(72 + 8, 57 + 5);
+const QPoint kGateDown(72 + 8, 57 + 19);
 
 // What the program looks like from outside: its window, its view and the frame the view shows.
 struct Program {
@@ -43,6 +45,15 @@ struct Program {
     }
     [[nodiscard]] std::string differenceOnScreen(const QRect& panelArea) const {
         return firstDifference(form().Frame(), shot(), scale().factor, panelArea);
+    }
+    // What the window last sent to the screen, in its backing store: the ticks' areas as they were drawn
+    // there, not a paint done afresh for the shot.
+    [[nodiscard]] std::string differenceOfWhatWasSent(const QRect& panelArea) const {
+        const QPaintDevice* store = window().backingStore()->paintDevice();
+        if (store == nullptr || store->devType() != QInternal::Image)
+            return "the backing store is not an image";
+        const QImage sent = static_cast<const QImage*>(store)->convertToFormat(QImage::Format_RGB32);
+        return firstDifference(form().Frame(), sent, scale().factor, panelArea);
     }
     [[nodiscard]] QImage frameAt(const QRect& panelArea) const {
         QImage whole(reinterpret_cast<const uchar*>(form().Frame().data()), form().Frame().width(),
@@ -123,8 +134,13 @@ TEST(Program, OpensInTheStartStateAnswersTheArrowsAndEndsWhenClosed) {
         ASSERT_NE(jfet::Form1, nullptr);
         checkStartState(program);
         checkClicks(program);
-        QTest::qWait(200); // a few ticks of the electrons, then the close comes while the timer runs
+        // The channel open again: a few ticks of the electrons, then the close comes while the timer runs.
+        for (int volts = 4; volts > 0; --volts)
+            program.click(kGateDown);
+        ASSERT_TRUE(program.form().Timer1->IsTicking());
+        QTest::qWait(300);
         EXPECT_EQ(program.differenceOnScreen({0, 0, 497, 609}), "");
+        EXPECT_EQ(program.differenceOfWhatWasSent({0, 0, 497, 609}), "") << "the ticks reached the screen";
         checked = true;
     });
     EXPECT_EQ(qthost::RunUntilClosed(host), 0);
