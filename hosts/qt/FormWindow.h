@@ -5,10 +5,11 @@
 
 #include "components/ShowingPlan.h"
 
-#include <QAbstractScrollArea>
-#include <QImage>
+#include <QWidget>
 
 #include <span>
+
+class QScrollBar;
 
 namespace components {
 class HostWindow;
@@ -16,13 +17,16 @@ class HostWindow;
 
 namespace qthost {
 
-// The main form's top-level window. Its viewport shows the form's frame, wrapped in a QImage without copying,
-// each panel pixel a whole square of device pixels, at the client area's top-left whatever the layout
-// direction; the layer decides the scale, the scroll bars and what beyond the panel shows. Only the areas the
-// layer presents are drawn again. Mouse input goes to the layer in client coordinates.
-class FormWindow : public QAbstractScrollArea {
+class PanelView;
+
+// The main form's top-level window: the view of the panel at the client area's top-left whatever the layout
+// direction, and scroll bars right and below it when the client area is smaller than the panel. The layer
+// decides the scale, the scroll bars and what beyond the panel shows; only the areas the layer presents are
+// drawn again.
+class FormWindow : public QWidget {
   public:
     explicit FormWindow(components::HostWindow& window);
+    ~FormWindow() override;
 
     // Sizes the window for the whole panel, places it as the layer says for the screen, and shows it.
     void open();
@@ -30,33 +34,36 @@ class FormWindow : public QAbstractScrollArea {
     void present(std::span<const components::Rect> areas);
     [[nodiscard]] components::HostWindow& hostWindow() const { return m_window; }
 
+    // The part of the client area that shows the panel.
+    [[nodiscard]] QWidget* viewport() const;
+    // The scroll bars, made when first needed (most windows never need them); hidden while the panel fits.
+    QScrollBar* horizontalScrollBar();
+    QScrollBar* verticalScrollBar();
+
   protected:
     bool event(QEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void scrollContentsBy(int dx, int dy) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
   private:
+    // Tells the layer the screen's density and area: the layer picks the factor.
+    void takeScreen();
     // Follows the screen's density: the layer picks the factor, and the scroll bars are laid out again.
     void adaptToScreen();
     void layOutScrollBars();
+    QScrollBar* makeBar(Qt::Orientation orientation);
+    void scrolled();
     // The screen's area for windows, in window units.
     [[nodiscard]] components::Rect availableArea() const;
-    // The frame as an image; wrapped again only when the form's frame changed its buffer.
-    const QImage& frameImage();
-    // Paints the region now, if the window is on screen; false if it must wait for a paint event.
-    bool paintNow(const QRegion& region);
-    void paint(QPainter& painter, const QRegion& region, QPoint offset);
 
     components::HostWindow& m_window;
     components::ShowingPlan m_plan;
-    QImage m_image;
+    PanelView* m_view;
+    QScrollBar* m_horizontal = nullptr;
+    QScrollBar* m_vertical = nullptr;
     bool m_layingOut = false;
 };
 

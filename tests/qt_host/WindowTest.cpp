@@ -1,8 +1,10 @@
 // The window around the panel: title, size, scrolling, the colour beyond the panel, resizing.
 #include "QtHostFixture.h"
 
+#include <QCoreApplication>
 #include <QScrollBar>
 #include <QTest>
+#include <QWheelEvent>
 
 namespace qthost_test {
 namespace {
@@ -20,6 +22,7 @@ TEST_F(WindowTest, IsTitledWithTheFormsCaption) {
 }
 
 TEST_F(WindowTest, OpensWithTheWholePanelInViewAndNoScrollBar) {
+    EXPECT_TRUE(window->findChildren<QScrollBar*>().isEmpty()) << "no bar is made while the panel fits";
     QSize client = deviceSize(window->viewport()->size(), scale().devicePixelsPerUnit);
     EXPECT_GE(client.width(), TestForm::kPanel.width * scale().factor);
     EXPECT_GE(client.height(), TestForm::kPanel.height * scale().factor);
@@ -74,6 +77,55 @@ TEST_F(WindowTest, ASmallerWindowScrollsThePanelWithoutMovingTheLayout) {
     processEventsFor(20);
     click(upArrow());
     EXPECT_EQ(form->Arrows->Position(), 1);
+}
+
+// A wheel turned over the panel, or a scrolling key.
+struct ScrollInput {
+    const char* name;
+    QPoint wheel; // the wheel's turn; none for a key
+    int key;
+    Qt::Orientation moves;
+};
+
+// A wheel's turn over the view reaches the window, which the view leaves it to.
+void send(QWidget& window, const ScrollInput& input) {
+    if (input.wheel.isNull()) {
+        QTest::keyClick(&window, Qt::Key(input.key));
+        return;
+    }
+    const QPointF at(window.width() / 4.0, window.height() / 4.0);
+    QWheelEvent turn(at, window.mapToGlobal(at), QPoint(), input.wheel, Qt::NoButton, Qt::NoModifier,
+                     Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(&window, &turn);
+}
+
+TEST_F(WindowTest, TheWheelAndTheKeysScrollASmallerWindow) {
+    const ScrollInput inputs[] = {
+        {"the wheel turned towards the user", {0, -120}, 0, Qt::Vertical},
+        {"the wheel tilted sideways", {-120, 0}, 0, Qt::Horizontal},
+        {"the down arrow key", {}, Qt::Key_Down, Qt::Vertical},
+        {"the page down key", {}, Qt::Key_PageDown, Qt::Vertical},
+        {"the right arrow key", {}, Qt::Key_Right, Qt::Horizontal},
+    };
+    window->resize(300, 200);
+    processEventsFor(50);
+    window->activateWindow();
+    window->setFocus();
+    for (const ScrollInput& input : inputs) {
+        window->horizontalScrollBar()->setValue(0);
+        window->verticalScrollBar()->setValue(0);
+        send(*window, input);
+        processEventsFor(20);
+        const QScrollBar* moved =
+            input.moves == Qt::Vertical ? window->verticalScrollBar() : window->horizontalScrollBar();
+        const QScrollBar* still =
+            input.moves == Qt::Vertical ? window->horizontalScrollBar() : window->verticalScrollBar();
+        EXPECT_GT(moved->value(), 0) << input.name;
+        EXPECT_EQ(still->value(), 0) << input.name;
+        const components::TPoint scroll = window->hostWindow().ScrollPosition();
+        EXPECT_EQ(scroll.X, window->horizontalScrollBar()->value()) << input.name;
+        EXPECT_EQ(scroll.Y, window->verticalScrollBar()->value()) << input.name;
+    }
 }
 
 TEST_F(WindowTest, ShrinkingToOnePixelAndBackLeavesTheRightPicture) {

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "components/DrawingTypes.h"
+#include "drawing/Geometry.h"
+
+#include <QImage>
+#include <QRegion>
+#include <QWidget>
+
+namespace components {
+class HostWindow;
+}
+
+namespace qthost {
+
+// The part of the form's window that shows the panel: the form's frame, wrapped in a QImage without copying,
+// each panel pixel a whole square of device pixels, scrolled as the layer says, and the form's colour beyond
+// the panel. It lies at the client area's top-left, so its coordinates are the client area's; pointer input
+// goes to the layer in them.
+class PanelView : public QWidget {
+  public:
+    PanelView(components::HostWindow& window, QWidget* parent);
+
+    // Draws the region (in view units) again: at once where the window is on screen, else at the next paint.
+    void redraw(const QRegion& region);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+  private:
+    bool drawNow(const QRegion& region);
+    // Draws the region onto a painter whose device holds this view at offset (in units).
+    void draw(QPainter& painter, const QRegion& region, QPoint offset);
+    // The frame as an image; wrapped again only when the form's frame changed its buffer.
+    const QImage& frameImage();
+
+    components::HostWindow& m_window;
+    QImage m_image;
+};
+
+} // namespace qthost
