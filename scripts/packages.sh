@@ -2,7 +2,7 @@
 JFET_PACKAGES=(
     g++ cmake make
     libgtest-dev libgmock-dev libbenchmark-dev
-    qt6-base-dev
+    qt6-base-dev libxcb1-dev
     libfreetype-dev fonts-liberation2 zlib1g-dev
     desktop-file-utils appstream dpkg-dev file
     xvfb xauth openbox xdotool imagemagick

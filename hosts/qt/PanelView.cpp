@@ -53,13 +53,29 @@ bool PanelView::drawNow(const QRegion& region) {
     if (onWindow.isEmpty())
         return true;
     store->beginPaint(onWindow);
-    if (QPaintDevice* device = store->paintDevice()) {
+    QPaintDevice* device = store->paintDevice();
+    if (device != nullptr) {
         QPainter painter(device);
         draw(painter, region & rect(), offset);
     }
     store->endPaint();
-    store->flush(onWindow, handle);
+    if (device == nullptr || device->devType() != QInternal::Image ||
+        !putOnScreen(*static_cast<QImage*>(device), onWindow, *handle))
+        store->flush(onWindow, handle);
     return true;
+}
+
+bool PanelView::putOnScreen(const QImage& store, const QRegion& onWindow, QWindow& handle) {
+    const double ratio = store.devicePixelRatio();
+    m_deviceRects.clear();
+    for (const QRect& area : onWindow) {
+        const QRect device(QPoint(int(std::floor(area.x() * ratio)), int(std::floor(area.y() * ratio))),
+                           QPoint(int(std::ceil((area.x() + area.width()) * ratio)) - 1,
+                                  int(std::ceil((area.y() + area.height()) * ratio)) - 1));
+        if (const QRect within = device & store.rect(); !within.isEmpty())
+            m_deviceRects.push_back(within);
+    }
+    return m_put.put(store, m_deviceRects, handle);
 }
 
 void PanelView::paintEvent(QPaintEvent* event) {

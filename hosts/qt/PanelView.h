@@ -3,9 +3,13 @@
 #include "components/DrawingTypes.h"
 #include "drawing/Geometry.h"
 
+#include "X11Put.h"
+
 #include <QImage>
 #include <QRegion>
 #include <QWidget>
+
+#include <vector>
 
 namespace components {
 class HostWindow;
@@ -33,6 +37,8 @@ class PanelView : public QWidget {
 
   private:
     bool drawNow(const QRegion& region);
+    // Sends the store's pixels of the region (in window units) to the screen; false if it cannot.
+    bool putOnScreen(const QImage& store, const QRegion& onWindow, QWindow& handle);
     // Draws the region onto a painter whose device holds this view at offset (in units).
     void draw(QPainter& painter, const QRegion& region, QPoint offset);
     // The frame as an image; wrapped again only when the form's frame changed its buffer.
@@ -40,6 +46,8 @@ class PanelView : public QWidget {
 
     components::HostWindow& m_window;
     QImage m_image;
+    X11Put m_put;
+    std::vector<QRect> m_deviceRects;
 };
 
 } // namespace qthost
