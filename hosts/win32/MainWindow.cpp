@@ -89,13 +89,26 @@ void MainWindow::Open() {
     UpdateWindow(m_handle);
 }
 
-void MainWindow::Invalidate(std::span<const components::Rect> areas) {
+void MainWindow::Show(std::span<const components::Rect> areas) {
     if (m_handle == nullptr || areas.empty())
         return;
-    // One region for the whole paint, handed to the system at once: a tick marks dozens of small areas, which
-    // the plan merges where one rectangle costs less than two.
+    const auto merged = m_showingPlan.Merge(areas);
+    // While the window is on screen the areas are painted at once through its own device context: a tick's
+    // areas then reach the screen without the round of invalidation, update region and WM_PAINT, each step a
+    // request to the system.
+    if (IsWindowVisible(m_handle) && !IsIconic(m_handle)) {
+        if (HDC dc = GetDC(m_handle)) {
+            for (const components::Rect& area : merged) {
+                const components::Rect client = m_window.ClientRectCovering(area);
+                PaintClientRect(dc, RECT{client.x, client.y, client.right(), client.bottom()}, m_window);
+            }
+            ReleaseDC(m_handle, dc);
+            return;
+        }
+    }
+    // Otherwise one region for the whole paint, handed to the system at once.
     HRGN region = CreateRectRgn(0, 0, 0, 0);
-    for (const components::Rect& area : m_showingPlan.Merge(areas)) {
+    for (const components::Rect& area : merged) {
         const components::Rect client = m_window.ClientRectCovering(area);
         HRGN rect = CreateRectRgn(client.x, client.y, client.right(), client.bottom());
         CombineRgn(region, region, rect, RGN_OR);

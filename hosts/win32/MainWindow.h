@@ -26,8 +26,9 @@ class MainWindow {
     void Open();
     [[nodiscard]] HWND Handle() const { return m_handle; }
 
-    // Marks the client areas that show these panel areas for the next paint.
-    void Invalidate(std::span<const components::Rect> areas);
+    // Shows the client areas that show these panel areas: painted at once while the window is on screen,
+    // else marked for the next paint.
+    void Show(std::span<const components::Rect> areas);
     // Paints what is marked now, before anything else is handled.
     void PaintNow();
 

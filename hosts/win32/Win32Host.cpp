@@ -37,7 +37,7 @@ void Win32Host::Present(std::span<const components::Rect> areas) {
     // Before the window exists there is nothing to show the areas in; it paints the whole panel when it
     // opens.
     if (m_window)
-        m_window->Invalidate(areas);
+        m_window->Show(areas);
 }
 
 void Win32Host::ShowError(const std::string& title, const std::string& message) {
