@@ -26,6 +26,13 @@ QColor toQColor(components::TColor color) {
     return {color.red(), color.green(), color.blue()};
 }
 
+// The device pixels that a rectangle of window units covers, wholly or in part.
+QRect devicePixelsCovering(const QRect& r, double ratio) {
+    return {QPoint(int(std::floor(r.x() * ratio)), int(std::floor(r.y() * ratio))),
+            QPoint(int(std::ceil((r.x() + r.width()) * ratio)) - 1,
+                   int(std::ceil((r.y() + r.height()) * ratio)) - 1)};
+}
+
 } // namespace
 
 PanelView::PanelView(components::HostWindow& window, QWidget* parent) : QWidget(parent), m_window(window) {
@@ -69,10 +76,7 @@ bool PanelView::putOnScreen(const QImage& store, const QRegion& onWindow, QWindo
     const double ratio = store.devicePixelRatio();
     m_deviceRects.clear();
     for (const QRect& area : onWindow) {
-        const QRect device(QPoint(int(std::floor(area.x() * ratio)), int(std::floor(area.y() * ratio))),
-                           QPoint(int(std::ceil((area.x() + area.width()) * ratio)) - 1,
-                                  int(std::ceil((area.y() + area.height()) * ratio)) - 1));
-        if (const QRect within = device & store.rect(); !within.isEmpty())
+        if (const QRect within = devicePixelsCovering(area, ratio) & store.rect(); !within.isEmpty())
             m_deviceRects.push_back(within);
     }
     return m_put.put(store, m_deviceRects, handle);
@@ -99,16 +103,11 @@ void PanelView::draw(QPainter& painter, const QRegion& region, QPoint offset) {
     const QPoint origin(-int(std::lround(scroll.X * ratio)), -int(std::lround(scroll.Y * ratio)));
     const components::Size panel = m_window.PanelSize();
     const QRect panelOnDevice(origin, QSize(panel.width * factor, panel.height * factor));
-    const auto toDevice = [ratio](const QRect& r) {
-        const int left = int(std::floor(r.x() * ratio)), top = int(std::floor(r.y() * ratio));
-        return QRect(QPoint(left, top), QPoint(int(std::ceil((r.x() + r.width()) * ratio)) - 1,
-                                               int(std::ceil((r.y() + r.height()) * ratio)) - 1));
-    };
 
     // Whatever the frame does not cover shows the form's colour.
     QRegion beyond;
     for (const QRect& area : region)
-        beyond += toDevice(area);
+        beyond += devicePixelsCovering(area, ratio);
     beyond -= panelOnDevice;
     for (const QRect& rect : beyond)
         painter.fillRect(rect, toQColor(m_window.BeyondColor()));
