@@ -143,6 +143,27 @@ async function measurePace(browser, url) {
     return ((ticksAtSecond - ticksAtFirst) * 1000) / elapsed;
 }
 
+// A tab the browser stops for a while, as it may stop a hidden one: on its return one tick comes, then the
+// period starts over, never the burst of the ticks it missed.
+async function ticksOverAStop(browser, url, stopMs) {
+    const panel = await PanelPage.open(browser, url);
+    const steps = times(8, 'ds+');
+    for (const arrow of steps)
+        await panel.click(arrow);
+    const before = await expectShows(panel, steps, 'before the stop', 0);
+    const session = await panel.page.target().createCDPSession();
+    const start = Date.now();
+    await session.send('Page.setWebLifecycleState', { state: 'frozen' });
+    await sleep(stopMs);
+    await session.send('Page.setWebLifecycleState', { state: 'active' });
+    await sleep(100);
+    const elapsed = Date.now() - start;
+    const after = await expectShows(panel, steps, 'after the stop', before + 6);
+    await session.detach();
+    await panel.close();
+    return { ticks: after - before, elapsed };
+}
+
 async function main() {
     const server = await serveFolder(path.resolve(site));
     const browser = await launchChromium();
@@ -178,6 +199,14 @@ async function main() {
             await panel.click('gs+');
             await expectShows(panel, ['gs+'], 'from file://');
             return panel;
+        });
+        await run('a stopped tab brings no burst of ticks on its return', async (b) => {
+            const { ticks, elapsed } = await ticksOverAStop(b, server.url, 2000);
+            console.log(`     ${ticks} ticks over ${elapsed} ms with a 2000 ms stop`);
+            // The page runs for the screenshots and the 100 ms after the return, some 20 ticks here; a burst
+            // would add one for every 20 ms of the stop, 100 more.
+            expect(ticks >= 1, 'no tick after the return');
+            expect(ticks < 60, `${ticks} ticks: the missed ticks came in a burst`);
         });
         await run('pace at U_DS 8 V, U_GS 0 V', async (b) => {
             const pace = await measurePace(b, server.url);
