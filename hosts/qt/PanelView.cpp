@@ -60,14 +60,18 @@ bool PanelView::drawNow(const QRegion& region) {
     if (onWindow.isEmpty())
         return true;
     store->beginPaint(onWindow);
-    QPaintDevice* device = store->paintDevice();
-    if (device != nullptr) {
-        QPainter painter(device);
-        draw(painter, region & rect(), offset);
+    // The store's paint device is good only until endPaint: the pixels are sent from it before.
+    bool sent = false;
+    if (QPaintDevice* device = store->paintDevice()) {
+        {
+            QPainter painter(device);
+            draw(painter, region & rect(), offset);
+        }
+        sent = device->devType() == QInternal::Image &&
+               putOnScreen(*static_cast<QImage*>(device), onWindow, *handle);
     }
     store->endPaint();
-    if (device == nullptr || device->devType() != QInternal::Image ||
-        !putOnScreen(*static_cast<QImage*>(device), onWindow, *handle))
+    if (!sent)
         store->flush(onWindow, handle);
     return true;
 }

@@ -54,18 +54,19 @@ TEST_F(PictureTest, ControlsAreShownWhereThePanelPaintsThem) {
 // event or straight away.
 class DrawnAgain {
   public:
-    explicit DrawnAgain(QWidget& window) : m_store(storeImage(window)) {
-        if (m_store != nullptr)
-            m_store->fill(kUnseen);
+    explicit DrawnAgain(QWidget& window) : m_window(window) {
+        if (QImage* store = storeImage())
+            store->fill(kUnseen);
     }
 
-    [[nodiscard]] bool storeIsAnImage() const { return m_store != nullptr; }
+    [[nodiscard]] bool storeIsAnImage() const { return storeImage() != nullptr; }
     // The smallest rectangle of device pixels holding every pixel drawn since the cover; empty if none.
     [[nodiscard]] QRect bounds() const {
+        const QImage* store = storeImage();
         QRect drawn;
-        for (int y = 0; y < m_store->height(); ++y)
-            for (int x = 0; x < m_store->width(); ++x)
-                if (m_store->pixel(x, y) != kUnseen)
+        for (int y = 0; y < store->height(); ++y)
+            for (int x = 0; x < store->width(); ++x)
+                if (store->pixel(x, y) != kUnseen)
                     drawn |= QRect(x, y, 1, 1);
         return drawn;
     }
@@ -73,13 +74,15 @@ class DrawnAgain {
   private:
     static constexpr QRgb kUnseen = 0xFF010203;
 
-    static QImage* storeImage(QWidget& window) {
-        QPaintDevice* device = window.backingStore()->paintDevice();
+    // Asked for anew each time: on a dense screen the image is a view of the store's pixels that Qt makes
+    // again for each paint.
+    [[nodiscard]] QImage* storeImage() const {
+        QPaintDevice* device = m_window.backingStore()->paintDevice();
         return device != nullptr && device->devType() == QInternal::Image ? static_cast<QImage*>(device)
                                                                           : nullptr;
     }
 
-    QImage* m_store;
+    QWidget& m_window;
 };
 
 // A rectangle of window units in the store's device pixels.
