@@ -1,6 +1,7 @@
 #include "FormWindow.h"
 
 #include "PanelView.h"
+#include "QtGeometry.h"
 
 #include "components/HostWindow.h"
 
@@ -19,17 +20,16 @@ namespace qthost {
 
 namespace {
 
-QRect toQRect(const components::Rect& r) {
-    return {r.x, r.y, r.width, r.height};
-}
-
-components::Rect toRect(const QRect& r) {
-    return {r.x(), r.y(), r.width(), r.height()};
-}
-
 // A scroll bar's value, 0 for a bar never made.
 int valueOf(const QScrollBar* bar) {
     return bar ? bar->value() : 0;
+}
+
+void placeBar(QScrollBar& bar, const QRect& place, int maximum, int pageStep, bool shown) {
+    bar.setGeometry(place);
+    bar.setRange(0, maximum);
+    bar.setPageStep(pageStep);
+    bar.setVisible(shown);
 }
 
 } // namespace
@@ -118,20 +118,13 @@ void FormWindow::layOutScrollBars() {
         m_window.LayoutScrolling({width(), height()}, {extent, extent});
     const components::Size view = geometry.viewport;
     m_view->setGeometry(0, 0, view.width, view.height);
-    if (geometry.horizontal || m_horizontal) {
-        QScrollBar* bar = horizontalScrollBar();
-        bar->setGeometry(0, view.height, view.width, extent);
-        bar->setRange(0, geometry.maxX);
-        bar->setPageStep(view.width);
-        bar->setVisible(geometry.horizontal);
-    }
-    if (geometry.vertical || m_vertical) {
-        QScrollBar* bar = verticalScrollBar();
-        bar->setGeometry(view.width, 0, extent, view.height);
-        bar->setRange(0, geometry.maxY);
-        bar->setPageStep(view.height);
-        bar->setVisible(geometry.vertical);
-    }
+    // A bar is made only once it is needed; once made, it is kept in step, hidden or not.
+    if (geometry.horizontal || m_horizontal)
+        placeBar(*horizontalScrollBar(), {0, view.height, view.width, extent}, geometry.maxX, view.width,
+                 geometry.horizontal);
+    if (geometry.vertical || m_vertical)
+        placeBar(*verticalScrollBar(), {view.width, 0, extent, view.height}, geometry.maxY, view.height,
+                 geometry.vertical);
     m_window.SetScrollPosition(valueOf(m_horizontal), valueOf(m_vertical));
     m_layingOut = false;
 }

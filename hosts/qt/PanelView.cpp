@@ -1,5 +1,7 @@
 #include "PanelView.h"
 
+#include "QtGeometry.h"
+
 #include "components/HostWindow.h"
 
 #include <QBackingStore>
@@ -11,29 +13,6 @@
 #include <cmath>
 
 namespace qthost {
-
-namespace {
-
-QRect toQRect(const components::Rect& r) {
-    return {r.x, r.y, r.width, r.height};
-}
-
-components::Rect toRect(const QRect& r) {
-    return {r.x(), r.y(), r.width(), r.height()};
-}
-
-QColor toQColor(components::TColor color) {
-    return {color.red(), color.green(), color.blue()};
-}
-
-// The device pixels that a rectangle of window units covers, wholly or in part.
-QRect devicePixelsCovering(const QRect& r, double ratio) {
-    return {QPoint(int(std::floor(r.x() * ratio)), int(std::floor(r.y() * ratio))),
-            QPoint(int(std::ceil((r.x() + r.width()) * ratio)) - 1,
-                   int(std::ceil((r.y() + r.height()) * ratio)) - 1)};
-}
-
-} // namespace
 
 PanelView::PanelView(components::HostWindow& window, QWidget* parent) : QWidget(parent), m_window(window) {
     // Every pixel of the view is drawn by draw(), so Qt need not clear it first.

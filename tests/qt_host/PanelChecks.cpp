@@ -1,5 +1,8 @@
 #include "PanelChecks.h"
 
+#include <QBackingStore>
+#include <QWidget>
+
 #include <cmath>
 #include <sstream>
 
@@ -13,6 +16,12 @@ QPoint viewPointOf(const components::PixelScale& scale, QPoint panelPixel) {
         return first < (pixel + 1) * toLogical - 1e-9 ? first : int(std::floor((pixel + 0.5) * toLogical));
     };
     return {inside(panelPixel.x()), inside(panelPixel.y())};
+}
+
+QImage* backingStoreImage(QWidget& window) {
+    QPaintDevice* device = window.backingStore()->paintDevice();
+    return device != nullptr && device->devType() == QInternal::Image ? static_cast<QImage*>(device)
+                                                                      : nullptr;
 }
 
 std::string firstDifference(const components::Bitmap& frame, const QImage& shot, int factor,

@@ -9,6 +9,8 @@
 #include <QPoint>
 #include <QRect>
 
+class QWidget;
+
 #include <string>
 
 namespace qthost_test {
@@ -21,6 +23,11 @@ QPoint viewPointOf(const components::PixelScale& scale, QPoint panelPixel);
 // or "" when they agree.
 std::string firstDifference(const components::Bitmap& frame, const QImage& shot, int factor,
                             const QRect& panelArea, QPoint origin = {0, 0});
+
+// The window's backing store as an image in device pixels, what it last drew for the screen; null where the
+// store is not an image. Ask for it anew each time: on a dense screen the image is a view of the store's
+// pixels that Qt makes again for each paint.
+QImage* backingStoreImage(QWidget& window);
 
 // Whether every pixel of the frame in `panelArea` has this colour.
 bool isPlain(const components::Bitmap& frame, const QRect& panelArea, components::TColor color);

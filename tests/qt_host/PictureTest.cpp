@@ -1,10 +1,10 @@
 // The panel's pixels on screen: 1:1 (or whole squares on a dense screen), and only what changed drawn again.
+#include "PanelChecks.h"
 #include "QtHostFixture.h"
 
-#include <QBackingStore>
-#include <QTest>
+#include "hosts/qt/QtGeometry.h"
 
-#include <cmath>
+#include <QTest>
 
 namespace qthost_test {
 namespace {
@@ -55,14 +55,14 @@ TEST_F(PictureTest, ControlsAreShownWhereThePanelPaintsThem) {
 class DrawnAgain {
   public:
     explicit DrawnAgain(QWidget& window) : m_window(window) {
-        if (QImage* store = storeImage())
+        if (QImage* store = backingStoreImage(m_window))
             store->fill(kUnseen);
     }
 
-    [[nodiscard]] bool storeIsAnImage() const { return storeImage() != nullptr; }
+    [[nodiscard]] bool storeIsAnImage() const { return backingStoreImage(m_window) != nullptr; }
     // The smallest rectangle of device pixels holding every pixel drawn since the cover; empty if none.
     [[nodiscard]] QRect bounds() const {
-        const QImage* store = storeImage();
+        const QImage* store = backingStoreImage(m_window);
         QRect drawn;
         for (int y = 0; y < store->height(); ++y)
             for (int x = 0; x < store->width(); ++x)
@@ -74,23 +74,8 @@ class DrawnAgain {
   private:
     static constexpr QRgb kUnseen = 0xFF010203;
 
-    // Asked for anew each time: on a dense screen the image is a view of the store's pixels that Qt makes
-    // again for each paint.
-    [[nodiscard]] QImage* storeImage() const {
-        QPaintDevice* device = m_window.backingStore()->paintDevice();
-        return device != nullptr && device->devType() == QInternal::Image ? static_cast<QImage*>(device)
-                                                                          : nullptr;
-    }
-
     QWidget& m_window;
 };
-
-// A rectangle of window units in the store's device pixels.
-QRect onDevice(const QRect& units, double ratio) {
-    return {QPoint(int(std::floor(units.x() * ratio)), int(std::floor(units.y() * ratio))),
-            QPoint(int(std::ceil((units.x() + units.width()) * ratio)) - 1,
-                   int(std::ceil((units.y() + units.height()) * ratio)) - 1)};
-}
 
 TEST_F(PictureTest, AChangeDrawsOnlyTheAreaTheFormPresents) {
     processEventsFor(50);
@@ -100,10 +85,10 @@ TEST_F(PictureTest, AChangeDrawsOnlyTheAreaTheFormPresents) {
     processEventsFor(50);
 
     // What may change: the arrows (pressed and let go) and the readout's old and new text.
-    const auto toQRect = [](const components::Rect& r) { return QRect(r.x, r.y, r.width, r.height); };
+    using qthost::devicePixelsCovering, qthost::toQRect;
     const double ratio = scale().devicePixelsPerUnit;
-    const QRect arrows = onDevice(toQRect(scale().unitsRectCovering(TestForm::kArrows)), ratio);
-    const QRect readout = onDevice(toQRect(scale().unitsRectCovering({296, 210, 16, 10})), ratio);
+    const QRect arrows = devicePixelsCovering(toQRect(scale().unitsRectCovering(TestForm::kArrows)), ratio);
+    const QRect readout = devicePixelsCovering(toQRect(scale().unitsRectCovering({296, 210, 16, 10})), ratio);
     const QRect bounds = drawn.bounds();
     ASSERT_FALSE(bounds.isEmpty()) << "the click drew nothing";
     EXPECT_TRUE(arrows.united(readout).contains(bounds))

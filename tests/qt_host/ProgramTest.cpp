@@ -13,7 +13,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QBackingStore>
 #include <QElapsedTimer>
 #include <QScrollBar>
 #include <QTest>
@@ -49,10 +48,10 @@ struct Program {
     // What the window last sent to the screen, in its backing store: the ticks' areas as they were drawn
     // there, not a paint done afresh for the shot.
     [[nodiscard]] std::string differenceOfWhatWasSent(const QRect& panelArea) const {
-        const QPaintDevice* store = window().backingStore()->paintDevice();
-        if (store == nullptr || store->devType() != QInternal::Image)
+        const QImage* store = backingStoreImage(window());
+        if (store == nullptr)
             return "the backing store is not an image";
-        const QImage sent = static_cast<const QImage*>(store)->convertToFormat(QImage::Format_RGB32);
+        const QImage sent = store->convertToFormat(QImage::Format_RGB32);
         return firstDifference(form().Frame(), sent, scale().factor, panelArea);
     }
     [[nodiscard]] QImage frameAt(const QRect& panelArea) const {
