@@ -4,9 +4,12 @@
 #include <QSysInfo>
 #include <QWindow>
 
+#include <sys/uio.h>
 #include <xcb/xcb.h>
+#include <xcb/xcbext.h>
 
-#include <cstring>
+#include <algorithm>
+#include <array>
 
 namespace qthost {
 
@@ -15,6 +18,34 @@ namespace {
 // One request stays well below the smallest request size a server must take (256 KiB): a tick's areas are
 // a few hundred bytes each.
 constexpr std::size_t kLargestPutBytes = 64 * 1024;
+// A request carries this many rows at most, each as a piece of its own: well below the pieces one write
+// may take (IOV_MAX, 1024).
+constexpr int kRowsPerRequest = 64;
+
+// One image request for a band of the image's rows, the rows sent straight from the image: no copy into a
+// buffer of the program's own, which would stay resident for the few bytes a tick sends.
+void putBand(xcb_connection_t* connection, xcb_window_t window, xcb_gcontext_t context, const QImage& image,
+             const QRect& band) {
+    xcb_put_image_request_t request{};
+    request.format = XCB_IMAGE_FORMAT_Z_PIXMAP;
+    request.drawable = window;
+    request.gc = context;
+    request.width = std::uint16_t(band.width());
+    request.height = std::uint16_t(band.height());
+    request.dst_x = std::int16_t(band.x());
+    request.dst_y = std::int16_t(band.y());
+    request.depth = 24;
+    // The two pieces before the request are xcb's own.
+    std::array<iovec, 2 + 1 + kRowsPerRequest> pieces{};
+    pieces[2] = {&request, sizeof(request)};
+    const std::size_t rowBytes = std::size_t(band.width()) * 4;
+    for (int row = 0; row < band.height(); ++row) {
+        const uchar* pixels = image.constScanLine(band.y() + row) + band.x() * 4;
+        pieces[std::size_t(3 + row)] = {const_cast<uchar*>(pixels), rowBytes};
+    }
+    const xcb_protocol_request_t protocol{std::size_t(1 + band.height()), nullptr, XCB_PUT_IMAGE, 1};
+    xcb_send_request(connection, 0, pieces.data() + 2, &protocol);
+}
 
 xcb_connection_t* qtConnection() {
     auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
@@ -88,16 +119,10 @@ bool X11Put::put(const QImage& image, std::span<const QRect> rects, QWindow& win
             return false;
     if (!readyFor(window, image))
         return false;
-    for (const QRect& rect : rects) {
-        // The request takes the rectangle's rows one after another.
-        m_rows.resize(std::size_t(rect.width()) * rect.height());
-        for (int row = 0; row < rect.height(); ++row)
-            std::memcpy(&m_rows[std::size_t(row) * rect.width()],
-                        image.constScanLine(rect.y() + row) + rect.x() * 4, std::size_t(rect.width()) * 4);
-        xcb_put_image(m_connection, XCB_IMAGE_FORMAT_Z_PIXMAP, m_window, m_context, rect.width(),
-                      rect.height(), rect.x(), rect.y(), 0, 24, std::uint32_t(m_rows.size() * 4),
-                      reinterpret_cast<const std::uint8_t*>(m_rows.data()));
-    }
+    for (const QRect& rect : rects)
+        for (int top = rect.top(); top <= rect.bottom(); top += kRowsPerRequest)
+            putBand(m_connection, m_window, m_context, image,
+                    QRect(rect.x(), top, rect.width(), std::min(kRowsPerRequest, rect.bottom() + 1 - top)));
     xcb_flush(m_connection);
     return true;
 }

@@ -5,7 +5,6 @@
 
 #include <cstdint>
 #include <span>
-#include <vector>
 
 class QWindow;
 struct xcb_connection_t;
@@ -36,7 +35,6 @@ class X11Put {
     std::uint32_t m_window = 0;
     std::uint32_t m_context = 0; // the graphics context the puts use, made for m_window
     bool m_fits = false;         // whether m_window's visual holds the image's pixels as they are
-    std::vector<std::uint32_t> m_rows;
 };
 
 } // namespace qthost
