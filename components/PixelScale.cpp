@@ -1,5 +1,7 @@
 #include "PixelScale.h"
 
+#include "drawing/Rounding.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -14,11 +16,11 @@ constexpr double kRoundUpMargin = 0.25;
 constexpr double kEpsilon = 1e-9;
 
 int floorOf(double value) {
-    return int(std::floor(value + kEpsilon));
+    return drawing::floorToInt(value + kEpsilon);
 }
 
 int ceilOf(double value) {
-    return int(std::ceil(value - kEpsilon));
+    return drawing::ceilToInt(value - kEpsilon);
 }
 
 double sane(double ratio) {
@@ -28,7 +30,7 @@ double sane(double ratio) {
 } // namespace
 
 int PixelScale::FactorForDensity(double density) {
-    return std::max(1, int(std::floor(sane(density) + kRoundUpMargin)));
+    return std::max(1, drawing::floorToInt(sane(density) + kRoundUpMargin));
 }
 
 PixelScale PixelScale::ForDensity(double density, double devicePixelsPerUnit) {
@@ -75,7 +77,7 @@ Rect PixelScale::panelRectCovering(const Rect& unitsRect) const {
 
 TPoint PixelScale::panelPointAt(double x, double y) const {
     const double toPanel = devicePixelsPerUnit / factor;
-    return {int(std::floor(x * toPanel)), int(std::floor(y * toPanel))};
+    return {drawing::floorToInt(x * toPanel), drawing::floorToInt(y * toPanel)};
 }
 
 } // namespace components

@@ -10,8 +10,6 @@
 #include <QPainter>
 #include <QWindow>
 
-#include <cmath>
-
 namespace qthost {
 
 PanelView::PanelView(components::HostWindow& window, QWidget* parent) : QWidget(parent), m_window(window) {
@@ -78,12 +76,13 @@ void PanelView::draw(QPainter& painter, const QRegion& region, QPoint offset) {
     // The painter's own scale undone (below a ratio of 1 the backing store is not scaled at all).
     const double painterScale = painter.deviceTransform().m11();
     painter.setTransform(QTransform::fromScale(1.0 / painterScale, 1.0 / painterScale));
-    painter.translate(std::lround(offset.x() * painterScale), std::lround(offset.y() * painterScale));
+    painter.translate(drawing::roundToInt(offset.x() * painterScale),
+                      drawing::roundToInt(offset.y() * painterScale));
 
     const double ratio = m_window.Scale().devicePixelsPerUnit;
     const int factor = m_window.Scale().factor;
     const components::TPoint scroll = m_window.ScrollPosition();
-    const QPoint origin(-int(std::lround(scroll.X * ratio)), -int(std::lround(scroll.Y * ratio)));
+    const QPoint origin(-drawing::roundToInt(scroll.X * ratio), -drawing::roundToInt(scroll.Y * ratio));
     const components::Size panel = m_window.PanelSize();
     const QRect panelOnDevice(origin, QSize(panel.width * factor, panel.height * factor));
 

@@ -3,11 +3,10 @@
 #include "components/DrawingTypes.h"
 #include "drawing/Color.h"
 #include "drawing/Geometry.h"
+#include "drawing/Rounding.h"
 
 #include <QColor>
 #include <QRect>
-
-#include <cmath>
 
 namespace qthost {
 
@@ -26,9 +25,10 @@ inline QColor toQColor(components::TColor color) {
 
 // The device pixels that a rectangle of window units covers, wholly or in part.
 inline QRect devicePixelsCovering(const QRect& r, double ratio) {
-    return {QPoint(int(std::floor(r.x() * ratio)), int(std::floor(r.y() * ratio))),
-            QPoint(int(std::ceil((r.x() + r.width()) * ratio)) - 1,
-                   int(std::ceil((r.y() + r.height()) * ratio)) - 1)};
+    using drawing::ceilToInt;
+    using drawing::floorToInt;
+    return {QPoint(floorToInt(r.x() * ratio), floorToInt(r.y() * ratio)),
+            QPoint(ceilToInt((r.x() + r.width()) * ratio) - 1, ceilToInt((r.y() + r.height()) * ratio) - 1)};
 }
 
 } // namespace qthost

@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
-# win32_window_test.sh JFET.EXE SNAPSHOT RUN_UNDER_WINE
+# win32_window_test.sh JFET.EXE SNAPSHOT RUN_UNDER_WINE SEND_DPI_CHANGE.EXE
 # Starts the Windows program under Wine on a virtual X display of its own, clicks and holds its arrows with
 # real X input, and compares screenshots of the client area with the same states rendered headless by the
 # (native) snapshot tool: every pixel outside the channel, and the electrons in the channel where the headless
 # host puts them after some number of ticks. Then measures the pace of the electrons at the fastest setting,
 # shows the form's white beyond the panel in a large window and the scroll bars of a small one, closes it,
-# and starts it again on a screen of twice the density.
+# starts it again on a screen of twice the density, and moves it to a screen of single density and back.
 set -euo pipefail
 exe="$1"
 snapshot="$2"
 wine_runner="$3"
+dpi_tool="$4"
 
 for tool in Xvfb openbox xdotool import compare convert wine; do
     command -v "$tool" > /dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
@@ -239,6 +240,29 @@ convert "$work/one-expected.png" -fill black -draw "rectangle 184,43 419,164" -s
 convert "$work/double-one.png" -fill black -draw "rectangle 368,86 839,329" "$work/a.png"
 [ "$(compare -metric AE "$work/a.png" "$work/b.png" null: 2>&1 || true)" = "0" ] ||
     fail "at 192 dpi a click on the U_DS up arrow does not show U_DS = 1 V"
+
+# 9. Dragged onto a screen of 96 dots per inch the window follows: its client area becomes the panel's size
+# and shows the same state at one pixel per panel pixel, and clicks land at the panel's own places. Back on
+# 192 dots per inch it is doubled again.
+move_to_dpi() { # DPI WIDTH HEIGHT
+    "$wine_runner" "$dpi_tool" "$@" < /dev/null || fail "no window to tell of $1 dpi"
+    sleep 1
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    [ "$WIDTH" = "$2" ] && [ "$HEIGHT" = "$3" ] || fail "at $1 dpi the client area is ${WIDTH} x ${HEIGHT}"
+}
+move_to_dpi 96 497 609
+shoot single-one
+[ "$(differing single-one one without-channel)" = "0" ] || fail "moved to 96 dpi, the window does not show U_DS = 1 V"
+uds_up
+shoot single-two
+expect two ds+ ds+
+[ "$(differing single-two two without-channel)" = "0" ] || fail "at 96 dpi a click on the U_DS up arrow missed"
+move_to_dpi 192 994 1218
+shoot double-two
+convert "$work/two-expected.png" -fill black -draw "rectangle 184,43 419,164" -scale 200% "$work/b.png"
+convert "$work/double-two.png" -fill black -draw "rectangle 368,86 839,329" "$work/a.png"
+[ "$(compare -metric AE "$work/a.png" "$work/b.png" null: 2>&1 || true)" = "0" ] ||
+    fail "moved back to 192 dpi, the window is not U_DS = 2 V doubled"
 close_program
 
-echo "PASS: start, limits, each arrow, a held arrow to the limit, the pace ($((pace / 100)).$((pace % 100)) columns/s), white beyond the panel, scroll bars, closing, and the panel doubled at 192 dpi in the Windows window"
+echo "PASS: start, limits, each arrow, a held arrow to the limit, the pace ($((pace / 100)).$((pace % 100)) columns/s), white beyond the panel, scroll bars, closing, the panel doubled at 192 dpi, and a move to 96 dpi and back in the Windows window"
