@@ -30,20 +30,23 @@ bool TPaintBox::keptDrawingFits() const {
 }
 
 void TPaintBox::drawIntoLayer() {
-    m_kept.clear(Width(), Height());
+    m_kept.begin(Width(), Height());
     Surface layer = m_kept.surface();
     struct EndPaintOnExit {
         TCanvas& canvas;
         ~EndPaintOnExit() { canvas.EndPaint(); }
     };
-    m_canvas.BeginPaint(layer, {0, 0});
-    EndPaintOnExit endPaint{m_canvas};
-    Paint(m_canvas);
-    m_keptIsCurrent = !layer.blended();
+    {
+        m_canvas.BeginPaint(layer, {0, 0});
+        EndPaintOnExit endPaint{m_canvas};
+        Paint(m_canvas);
+    }
+    m_kept.finish();
+    m_keptIsCurrent = layer.recordedAll();
 }
 
 void TPaintBox::PaintOn(Surface& surface) {
-    if (!KeepDrawing || m_drawsBlended) {
+    if (!KeepDrawing || m_drawsInPlace) {
         TControl::PaintOn(surface);
         return;
     }
@@ -57,12 +60,14 @@ void TPaintBox::PaintOn(Surface& surface) {
     } catch (...) {
         failure = std::current_exception();
         m_keptIsCurrent = false;
+        m_kept.finish();
     }
     if (m_keptIsCurrent || failure) {
         m_kept.drawOn(surface, {Left(), Top()});
     } else {
-        // It blended: from now on it draws where it lies, over what is beneath, and this once a second time.
-        m_drawsBlended = true;
+        // It blended or copied a picture: from now on it draws where it lies, over what is beneath, and this
+        // once a second time.
+        m_drawsInPlace = true;
         TControl::PaintOn(surface);
     }
     if (failure)

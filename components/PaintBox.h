@@ -29,8 +29,9 @@ class TPaintBox : public TControl {
     // whole or in part, puts those pixels back over what lies beneath, exactly as the handler would have
     // drawn them there, and controls moving across the box (dots, blocks) cost no handler run. Pen, brush,
     // font and pen position stay as the handler's last run left them, so a handler that sets what it uses
-    // draws the same either way. A drawing that blends with what lies beneath (text) cannot be kept: once a
-    // box's handler is seen blending, the box runs its handler at every paint again.
+    // draws the same either way. Only figures of one colour are kept: a drawing that blends with what lies
+    // beneath (text) or copies a picture is not; once a box's handler is seen doing so, the box runs its
+    // handler at every paint again.
     bool KeepDrawing = false;
 
     // Marks the box's rectangle for painting; a kept drawing is drawn afresh there.
@@ -46,13 +47,14 @@ class TPaintBox : public TControl {
   private:
     [[nodiscard]] bool keptDrawingFits() const;
     // Runs the handler over the whole box into the kept layer. Whatever it drew stays there, also when it
-    // fails, so the paint under way shows what a failing handler drew, as it would without keeping.
+    // fails (PaintOn then finishes the layer), so the paint under way shows what a failing handler drew, as
+    // it would without keeping.
     void drawIntoLayer();
 
     TForm& m_owner;
     drawing::Layer m_kept;
     bool m_keptIsCurrent = false;
-    bool m_drawsBlended = false;
+    bool m_drawsInPlace = false;
 };
 
 } // namespace components

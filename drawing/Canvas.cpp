@@ -109,6 +109,11 @@ void TCanvas::Draw(int x, int y, const RunLengthBitmap& bitmap) {
 void TCanvas::TextOut(int x, int y, std::string_view text) {
     if (!m_surface || !Font.Glyphs)
         return;
+    if (m_surface->recording()) {
+        // Text mixes its ink with what lies beneath, which a recording does not have.
+        m_surface->noteUnrecorded();
+        return;
+    }
     TPoint pen = toDevice(x, y);
     Bitmap& target = m_surface->target();
     for (char c : text) {

@@ -1,5 +1,6 @@
 // A paint box that keeps its drawing: controls crossing it leave exactly the pixels a full repaint gives,
-// its handler runs only after its own Repaint or Invalidate, and a drawing that blends is never kept.
+// its handler runs only after its own Repaint or Invalidate, and a drawing that blends or copies a picture is
+// never kept.
 #include "ComponentsFixture.h"
 
 #include <array>
@@ -68,6 +69,20 @@ class KeptDrawingTest : public FormTest {
             canvas.Font.Color = kRed;
             canvas.TextOut(2, 20, "o");
         }
+        if (withPicture)
+            canvas.Draw(20, 3, StripedBitmap(7, 9));
+    }
+
+    // After the next Repaint the handler runs at every tick, and every tick leaves a full repaint's pixels.
+    void ExpectDrawnAtEveryTick() {
+        form->RunEvent([&] { box->Repaint(); });
+        for (int tick = 0; tick < 4; ++tick) {
+            const int before = paints;
+            Tick();
+            EXPECT_EQ(paints, before + 1) << "tick " << tick << " put back a kept drawing";
+            const Bitmap kept = Frame();
+            ASSERT_TRUE(SamePixels(FullRepaint(), kept)) << "after tick " << tick;
+        }
     }
 
     // Moves every crossing control by one pixel, as a timer tick does, and paints.
@@ -93,6 +108,7 @@ class KeptDrawingTest : public FormTest {
     int offset = 2;
     int paints = 0;
     bool withText = false;
+    bool withPicture = false;
     bool failNext = false;
 };
 
@@ -162,14 +178,12 @@ TEST_F(KeptDrawingTest, AResizedBoxDrawsAfresh) {
 
 TEST_F(KeptDrawingTest, ADrawingThatBlendsIsNeverKept) {
     withText = true;
-    form->RunEvent([&] { box->Repaint(); });
-    for (int tick = 0; tick < 4; ++tick) {
-        const int before = paints;
-        Tick();
-        EXPECT_EQ(paints, before + 1) << "tick " << tick << " put back blended pixels";
-        const Bitmap kept = Frame();
-        ASSERT_TRUE(SamePixels(FullRepaint(), kept)) << "after tick " << tick;
-    }
+    ExpectDrawnAtEveryTick();
+}
+
+TEST_F(KeptDrawingTest, ADrawingThatCopiesAPictureIsNeverKept) {
+    withPicture = true;
+    ExpectDrawnAtEveryTick();
 }
 
 TEST_F(KeptDrawingTest, AFailingHandlerShowsWhatItDrewAndIsRunAgainNextTime) {
