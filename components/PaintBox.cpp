@@ -41,7 +41,6 @@ void TPaintBox::drawIntoLayer() {
         EndPaintOnExit endPaint{m_canvas};
         Paint(m_canvas);
     }
-    m_kept.finish();
     m_keptIsCurrent = layer.recordedAll();
 }
 
@@ -60,7 +59,6 @@ void TPaintBox::PaintOn(Surface& surface) {
     } catch (...) {
         failure = std::current_exception();
         m_keptIsCurrent = false;
-        m_kept.finish();
     }
     if (m_keptIsCurrent || failure) {
         m_kept.drawOn(surface, {Left(), Top()});

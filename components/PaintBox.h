@@ -47,8 +47,7 @@ class TPaintBox : public TControl {
   private:
     [[nodiscard]] bool keptDrawingFits() const;
     // Runs the handler over the whole box into the kept layer. Whatever it drew stays there, also when it
-    // fails (PaintOn then finishes the layer), so the paint under way shows what a failing handler drew, as
-    // it would without keeping.
+    // fails, so the paint under way shows what a failing handler drew, as it would without keeping.
     void drawIntoLayer();
 
     TForm& m_owner;

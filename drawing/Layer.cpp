@@ -4,74 +4,91 @@
 
 namespace drawing {
 
-namespace {
-
-// Drawing writes opaque words (0xFFRRGGBB) only, so a clear word cannot be a drawn pixel.
-constexpr std::uint32_t kNotDrawn = 0;
-
-} // namespace
-
 void Layer::begin(int width, int height) {
     m_width = std::max(0, width);
     m_height = std::max(0, height);
     m_whole.clear();
     m_whole.add({0, 0, m_width, m_height});
-    m_recorded.clear();
     m_runs.clear();
-    m_rowStarts.assign(std::size_t(m_height) + 1, 0);
+    m_firstRuns.assign(std::size_t(m_height), kNone);
+    m_freeRuns = kNone;
 }
 
 Surface Layer::surface() {
     return Surface(static_cast<SpanRecorder&>(*this), m_whole);
 }
 
-void Layer::record(int y, int x0, int x1, std::uint32_t pixel) {
-    m_recorded.push_back({y, x0, x1, pixel});
+std::uint32_t Layer::newRun(Run run) {
+    if (m_freeRuns == kNone) {
+        m_runs.push_back(run);
+        return std::uint32_t(m_runs.size() - 1);
+    }
+    const std::uint32_t index = m_freeRuns;
+    m_freeRuns = m_runs[index].next;
+    m_runs[index] = run;
+    return index;
 }
 
-void Layer::finish() {
-    // Row by row, each row's spans in the order they were drawn, so that a later one covers an earlier one.
-    std::stable_sort(m_recorded.begin(), m_recorded.end(),
-                     [](const Span& a, const Span& b) { return a.y < b.y; });
-    std::vector<std::uint32_t> row(std::size_t(m_width), kNotDrawn);
-    auto span = m_recorded.begin();
-    for (int y = 0; y < m_height; ++y) {
-        const auto rowSpansEnd =
-            std::find_if(span, m_recorded.end(), [y](const Span& s) { return s.y != y; });
-        int left = m_width;
-        int right = 0;
-        for (auto s = span; s != rowSpansEnd; ++s) {
-            std::fill(row.begin() + s->x0, row.begin() + s->x1, s->pixel);
-            left = std::min(left, s->x0);
-            right = std::max(right, s->x1);
+void Layer::freeRun(std::uint32_t index) {
+    m_runs[index].next = m_freeRuns;
+    m_freeRuns = index;
+}
+
+// The span covers whatever the row held in its columns: runs it covers wholly go, runs it covers in part
+// are cut, and a run it lies inside is split in two around it. Runs of one colour that touch become one.
+// Runs are named by index only, since making one may move them all.
+void Layer::record(int y, int x0, int x1, std::uint32_t pixel) {
+    std::uint32_t before = kNone; // the run left of the span, or kNone for the row's start
+    const auto after = [&]() -> std::uint32_t& {
+        return before == kNone ? m_firstRuns[std::size_t(y)] : m_runs[before].next;
+    };
+    while (after() != kNone && m_runs[after()].x1 <= x0)
+        before = after();
+    if (after() != kNone && m_runs[after()].x0 < x0) {
+        const std::uint32_t cut = after();
+        if (m_runs[cut].x1 > x1) {
+            // The span lies inside this run: its right part becomes a run of its own after the span.
+            const std::uint32_t right = newRun({x1, m_runs[cut].x1, m_runs[cut].pixel, m_runs[cut].next});
+            m_runs[cut].next = right;
         }
-        // The row's runs of one drawn colour, and the row cleared for the next.
-        for (int x = left; x < right;) {
-            const std::uint32_t pixel = row[std::size_t(x)];
-            int end = x + 1;
-            while (end < right && row[std::size_t(end)] == pixel)
-                ++end;
-            if (pixel != kNotDrawn)
-                m_runs.push_back({x, end, pixel});
-            std::fill(row.begin() + x, row.begin() + end, kNotDrawn);
-            x = end;
-        }
-        m_rowStarts[std::size_t(y) + 1] = std::uint32_t(m_runs.size());
-        span = rowSpansEnd;
+        m_runs[cut].x1 = x0;
+        before = cut;
     }
-    // The spans are done with: a kept drawing holds its runs only.
-    std::vector<Span>().swap(m_recorded);
+    while (after() != kNone && m_runs[after()].x1 <= x1) {
+        const std::uint32_t covered = after();
+        after() = m_runs[covered].next;
+        freeRun(covered);
+    }
+    if (after() != kNone && m_runs[after()].x0 < x1)
+        m_runs[after()].x0 = x1;
+
+    const std::uint32_t next = after();
+    const bool joinsBefore = before != kNone && m_runs[before].x1 == x0 && m_runs[before].pixel == pixel;
+    const bool joinsNext = next != kNone && m_runs[next].x0 == x1 && m_runs[next].pixel == pixel;
+    if (joinsBefore && joinsNext) {
+        m_runs[before].x1 = m_runs[next].x1;
+        m_runs[before].next = m_runs[next].next;
+        freeRun(next);
+    } else if (joinsBefore) {
+        m_runs[before].x1 = x1;
+    } else if (joinsNext) {
+        m_runs[next].x0 = x0;
+    } else {
+        const std::uint32_t made = newRun({x0, x1, pixel, next});
+        after() = made;
+    }
 }
 
 void Layer::drawOn(Surface& surface, TPoint origin) const {
     const Rect area{origin.X, origin.Y, m_width, m_height};
     surface.forEachClippedRow(area, [&](std::uint32_t* row, int y, int from, int to) {
         int written = 0;
-        for (const Run* run = rowBegin(y - origin.Y); run != rowEnd(y - origin.Y); ++run) {
-            const int x0 = std::max(from, origin.X + run->x0);
-            const int x1 = std::min(to, origin.X + run->x1);
+        for (std::uint32_t i = m_firstRuns[std::size_t(y - origin.Y)]; i != kNone; i = m_runs[i].next) {
+            const Run& run = m_runs[i];
+            const int x0 = std::max(from, origin.X + run.x0);
+            const int x1 = std::min(to, origin.X + run.x1);
             if (x0 < x1) {
-                fillWords(row + x0, std::size_t(x1 - x0), run->pixel);
+                fillWords(row + x0, std::size_t(x1 - x0), run.pixel);
                 written += x1 - x0;
             }
         }
@@ -82,7 +99,10 @@ void Layer::drawOn(Surface& surface, TPoint origin) const {
 bool Layer::isDrawn(int x, int y) const {
     if (y < 0 || y >= m_height)
         return false;
-    return std::any_of(rowBegin(y), rowEnd(y), [x](const Run& run) { return x >= run.x0 && x < run.x1; });
+    for (std::uint32_t i = m_firstRuns[std::size_t(y)]; i != kNone; i = m_runs[i].next)
+        if (x >= m_runs[i].x0 && x < m_runs[i].x1)
+            return true;
+    return false;
 }
 
 } // namespace drawing

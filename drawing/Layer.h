@@ -15,7 +15,8 @@ namespace drawing {
 // small part of the bytes, and putting it back writes exactly the pixels the drawing wrote, with their
 // colours, and leaves the rest alone.
 //
-// A drawing is recorded between begin() and finish(), through surface(). Only spans of one colour are kept:
+// A drawing is recorded through surface() after begin(): each span it fills goes at once into its row's
+// runs, covering what it overlaps, so nothing but the runs is ever held. Only spans of one colour are kept:
 // where the drawing copied a block or mixed text into what lay beneath, the surface says so
 // (Surface::recordedAll) and the layer holds the rest without it.
 class Layer final : private SpanRecorder {
@@ -25,8 +26,6 @@ class Layer final : private SpanRecorder {
     // A recording surface over the whole layer, in the layer's own coordinates, for the drawing to write
     // through.
     [[nodiscard]] Surface surface();
-    // Ends the drawing: what was recorded becomes the layer's runs.
-    void finish();
 
     // Writes the drawn pixels through `surface`, which clips, with the layer's (0, 0) at device `origin`.
     void drawOn(Surface& surface, TPoint origin) const;
@@ -36,29 +35,26 @@ class Layer final : private SpanRecorder {
     [[nodiscard]] bool isDrawn(int x, int y) const;
 
   private:
-    struct Span {
-        int y;
-        int x0;
-        int x1;
-        std::uint32_t pixel;
-    };
+    static constexpr std::uint32_t kNone = ~std::uint32_t(0);
+
+    // Columns x0 .. x1 - 1 of one colour; the next run of the row lies to the right of x1.
     struct Run {
         int x0;
         int x1;
         std::uint32_t pixel;
+        std::uint32_t next;
     };
 
     void record(int y, int x0, int x1, std::uint32_t pixel) override;
-    // Row y's runs, left to right and apart.
-    [[nodiscard]] const Run* rowBegin(int y) const { return m_runs.data() + m_rowStarts[std::size_t(y)]; }
-    [[nodiscard]] const Run* rowEnd(int y) const { return m_runs.data() + m_rowStarts[std::size_t(y) + 1]; }
+    [[nodiscard]] std::uint32_t newRun(Run run);
+    void freeRun(std::uint32_t index);
 
     int m_width = 0;
     int m_height = 0;
     ClipRegion m_whole;
-    std::vector<Span> m_recorded;           // while drawing: the spans in the order they came
-    std::vector<Run> m_runs;                // the drawing, row after row
-    std::vector<std::uint32_t> m_rowStarts; // row y's runs are m_runs[m_rowStarts[y] .. m_rowStarts[y + 1])
+    std::vector<Run> m_runs;                // the runs of every row, each row's linked from its first
+    std::vector<std::uint32_t> m_firstRuns; // each row's leftmost run, or kNone
+    std::uint32_t m_freeRuns = kNone;       // runs a later span covered, linked for reuse
 };
 
 } // namespace drawing

@@ -92,7 +92,6 @@ Layer Recorded() {
     canvas.BeginPaint(recording, {0, 0});
     DrawFigures(canvas);
     canvas.EndPaint();
-    layer.finish();
     EXPECT_TRUE(recording.recordedAll());
     return layer;
 }
@@ -133,6 +132,40 @@ TEST_P(LayerTest, PutBackItLeavesThePixelsOfDrawingThereDirectly) {
 INSTANTIATE_TEST_SUITE_P(Clips, LayerTest, testing::ValuesIn(kClips),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Spans of three colours, thousands of them over a few short rows, so that every way a span meets the runs
+// already there comes up: inside one, over several, touching one of its colour, at either end of the row.
+TEST(Layer, SpansOneOverAnotherLeaveWhatFillingThemInTurnLeaves) {
+    constexpr int kRowWidth = 24;
+    constexpr int kRows = 3;
+    const std::array<TColor, 3> colours{kGreen, kBlue, kYellow};
+    Layer layer;
+    layer.begin(kRowWidth, kRows);
+    Surface recording = layer.surface();
+    Bitmap filled(kRowWidth, kRows, drawing::clWhite);
+    ClipRegion whole;
+    whole.add(filled.rect());
+    Surface direct(filled, whole);
+    std::uint32_t state = 12345;
+    const auto next = [&state](int below) {
+        state = state * 1103515245u + 12345u;
+        return int((state >> 16) % std::uint32_t(below));
+    };
+    for (int step = 0; step < 3000; ++step) {
+        const int y = next(kRows);
+        const int x0 = next(kRowWidth);
+        const int x1 = x0 + 1 + next(std::min(6, kRowWidth - x0));
+        const TColor colour = colours[std::size_t(next(3))];
+        recording.fillSpan(y, x0, x1, colour);
+        direct.fillSpan(y, x0, x1, colour);
+
+        Bitmap put(kRowWidth, kRows, drawing::clWhite);
+        Surface onPut(put, whole);
+        layer.drawOn(onPut, {0, 0});
+        ASSERT_EQ(put, filled) << "after span " << step << ": row " << y << ", columns " << x0 << " .. "
+                               << x1;
+    }
+}
+
 TEST(Layer, KnowsWhichPixelsWereDrawn) {
     const Layer layer = Recorded();
     EXPECT_TRUE(layer.isDrawn(0, 0)) << "inside the wedge";
@@ -155,7 +188,6 @@ TEST(Layer, APictureOrTextIsNotRecordedAndSaysSo) {
         else
             canvas.Draw(2, 2, picture);
         canvas.EndPaint();
-        layer.finish();
         EXPECT_FALSE(recording.recordedAll()) << (text ? "text" : "a picture");
     }
 }
@@ -163,7 +195,6 @@ TEST(Layer, APictureOrTextIsNotRecordedAndSaysSo) {
 TEST(Layer, ANewDrawingReplacesTheOldOne) {
     Layer layer = Recorded();
     layer.begin(kWidth, kHeight);
-    layer.finish();
     for (int y = 0; y < kHeight; ++y)
         for (int x = 0; x < kWidth; ++x)
             ASSERT_FALSE(layer.isDrawn(x, y)) << x << ", " << y;
