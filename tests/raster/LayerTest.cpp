@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -100,6 +101,10 @@ struct ClipCase {
     const char* name;
     std::vector<Rect> rects;
 };
+
+std::ostream& operator<<(std::ostream& out, const ClipCase& c) {
+    return out << c.name;
+}
 
 const ClipCase kClips[] = {
     {"Everything", {{0, 0, 100, 100}}},
