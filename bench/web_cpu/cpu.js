@@ -6,6 +6,8 @@
 //   resting    the program's page as it opens: nothing moves
 //   reference  reference.html: a canvas of the panel's size and 29 small areas put into it every 20 ms
 //   empty      empty.html: nothing ticks, the floor
+//   before     with BEFORE_SITE set to another build of the site: that page at its fastest pace, for a change
+//              measured before and after in the same run (PAGES=before,fastest)
 // The figure is utime + stime (/proc/PID/stat) of every process under the browser's over WINDOW_SECONDS, in
 // percent of one core; on a display (headful) the X server's is added, as a window's cost includes it.
 // Environment: ROUNDS (3), WINDOW_SECONDS (15), SETTLE_SECONDS (3), MODES (headless,headful; headful and
@@ -73,7 +75,8 @@ function kindOf(pid, xServer) {
     if (pid === xServer)
         return 'X server';
     try {
-        const type = fs.readFileSync(`/proc/${pid}/cmdline`, 'utf8').split('\0').find((a) => a.startsWith('--type='));
+        // Chromium sets its children's titles: their arguments are parted by spaces there, not NULs.
+        const type = fs.readFileSync(`/proc/${pid}/cmdline`, 'utf8').split(/[\0 ]/).find((a) => a.startsWith('--type='));
         return type ? type.slice('--type='.length) : 'browser';
     } catch (error) {
         return 'gone';
@@ -117,10 +120,10 @@ async function measure(mode, name, urls) {
         await page.setViewport({ width: 600, height: 700, deviceScaleFactor: 1 });
         const errors = [];
         page.on('pageerror', (error) => errors.push(String(error)));
-        if (name === 'fastest' || name === 'resting') {
-            await page.goto(urls.site);
+        if (name === 'fastest' || name === 'resting' || name === 'before') {
+            await page.goto(name === 'before' ? urls.before : urls.site);
             await page.waitForFunction(() => performance.getEntriesByName('jfet-first-frame').length > 0);
-            if (name === 'fastest') {
+            if (name !== 'resting') {
                 const panel = new PanelPage(page, 1, errors);
                 for (let i = 0; i < 8; ++i)
                     await panel.click('ds+');
@@ -155,7 +158,10 @@ async function main() {
             throw new Error(`${mode} needs DISPLAY and XVFB_PID`);
     const siteServer = await serveFolder(path.resolve(site));
     const referenceServer = await serveFolder(path.resolve(referenceFolder));
-    const urls = { site: siteServer.url, reference: referenceServer.url };
+    const beforeServer = process.env.BEFORE_SITE ? await serveFolder(path.resolve(process.env.BEFORE_SITE)) : null;
+    const urls = { site: siteServer.url, reference: referenceServer.url, before: beforeServer && beforeServer.url };
+    if (pageNames.includes('before') && !beforeServer)
+        throw new Error('the page "before" needs BEFORE_SITE');
     const results = {}; // results[mode][page] = [percent per round]
     try {
         for (let round = 1; round <= rounds; ++round)
@@ -169,6 +175,8 @@ async function main() {
     } finally {
         await siteServer.close();
         await referenceServer.close();
+        if (beforeServer)
+            await beforeServer.close();
     }
     console.log(`\nmedians over ${rounds} rounds of ${windowSeconds} s, percent of one core` +
         ' (headful: with the X server):');
@@ -179,7 +187,7 @@ async function main() {
             `${a}/${b} ${(m[a] / m[b]).toFixed(2)}` : null);
         const above = (a) => (m[a] !== undefined && m.empty !== undefined ?
             `${a} above the floor ${(m[a] - m.empty).toFixed(2)}` : null);
-        const lines = [ratio('fastest', 'reference'), ratio('fastest', 'empty'), ratio('reference', 'empty'),
+        const lines = [ratio('fastest', 'before'), ratio('fastest', 'reference'), ratio('fastest', 'empty'), ratio('reference', 'empty'),
             above('fastest'), above('reference'), above('resting')].filter(Boolean);
         if (m.fastest !== undefined && m.reference !== undefined && m.empty !== undefined && m.reference > m.empty)
             lines.push(`(fastest - floor)/(reference - floor) ${((m.fastest - m.empty) / (m.reference - m.empty)).toFixed(2)}`);
