@@ -5,13 +5,14 @@
 //   fastest    the program's page at its fastest pace: 8 clicks on the U_DS up arrow (U_DS 8 V, U_GS 0 V)
 //   resting    the program's page as it opens: nothing moves
 //   reference  reference.html: a canvas of the panel's size and 29 small areas put into it every 20 ms
+//   reference-desynchronized  the same with a desynchronized canvas, as the program's page has
 //   empty      empty.html: nothing ticks, the floor
 //   before     with BEFORE_SITE set to another build of the site: that page at its fastest pace, for a change
 //              measured before and after in the same run (PAGES=before,fastest)
 // The figure is utime + stime (/proc/PID/stat) of every process under the browser's over WINDOW_SECONDS, in
 // percent of one core; on a display (headful) the X server's is added, as a window's cost includes it.
 // Environment: ROUNDS (3), WINDOW_SECONDS (15), SETTLE_SECONDS (3), MODES (headless,headful; headful and
-// headful-gpu need DISPLAY and XVFB_PID), PAGES (fastest,resting,reference,empty).
+// headful-gpu need DISPLAY and XVFB_PID), PAGES (fastest,resting,reference,reference-desynchronized,empty).
 'use strict';
 const fs = require('fs');
 const os = require('os');
@@ -29,7 +30,7 @@ const rounds = Number(process.env.ROUNDS || 3);
 const windowSeconds = Number(process.env.WINDOW_SECONDS || 15);
 const settleSeconds = Number(process.env.SETTLE_SECONDS || 3);
 const modes = (process.env.MODES || 'headless,headful').split(',');
-const pageNames = (process.env.PAGES || 'fastest,resting,reference,empty').split(',');
+const pageNames = (process.env.PAGES || 'fastest,resting,reference,reference-desynchronized,empty').split(',');
 const clockTicks = 100; // USER_HZ, the unit of /proc/PID/stat's times on Linux
 
 // Each pid's parent and its utime + stime, for every process there is.
@@ -129,7 +130,8 @@ async function measure(mode, name, urls) {
                     await panel.click('ds+');
             }
         } else {
-            await page.goto(urls.reference + `${name}.html`);
+            await page.goto(name === 'reference-desynchronized' ? urls.reference + 'reference.html?desynchronized' :
+                urls.reference + `${name}.html`);
         }
         await sleep(settleSeconds * 1000);
         const xServer = mode === 'headless' ? null : Number(process.env.XVFB_PID);
@@ -187,7 +189,8 @@ async function main() {
             `${a}/${b} ${(m[a] / m[b]).toFixed(2)}` : null);
         const above = (a) => (m[a] !== undefined && m.empty !== undefined ?
             `${a} above the floor ${(m[a] - m.empty).toFixed(2)}` : null);
-        const lines = [ratio('fastest', 'before'), ratio('fastest', 'reference'), ratio('fastest', 'empty'), ratio('reference', 'empty'),
+        const lines = [ratio('fastest', 'before'), ratio('fastest', 'reference'),
+            ratio('fastest', 'reference-desynchronized'), ratio('fastest', 'empty'), ratio('reference', 'empty'),
             above('fastest'), above('reference'), above('resting')].filter(Boolean);
         if (m.fastest !== undefined && m.reference !== undefined && m.empty !== undefined && m.reference > m.empty)
             lines.push(`(fastest - floor)/(reference - floor) ${((m.fastest - m.empty) / (m.reference - m.empty)).toFixed(2)}`);
