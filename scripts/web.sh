@@ -34,7 +34,7 @@ fi
 node="$(command -v node)"
 emulator="$node"
 "$node" --no-experimental-fetch -e '' 2>/dev/null && emulator="$node;--no-experimental-fetch"
-emcmake cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=MinSizeRel -DJFET_BUILD_BENCHMARKS=OFF \
+emcmake cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DJFET_BUILD_BENCHMARKS=OFF \
     -DJFET_BUILD_TESTS="$($testing && echo ON || echo OFF)" "-DCMAKE_CROSSCOMPILING_EMULATOR=$emulator" >/dev/null
 if $testing; then
     cmake --build "$build" -j 6

@@ -70,7 +70,10 @@ Module.jfetPage = (function () {
         canvas.height = panelHeight * factor;
         canvas.style.width = (panelWidth * factor / ratio) + 'px';
         canvas.style.height = (panelHeight * factor / ratio) + 'px';
-        context = canvas.getContext('2d', { alpha: false });
+        // Desynchronized: the canvas's updates reach the compositor without a frame of the page's own for each
+        // tick, which costs the browser about a third less CPU at the fastest pace (bench/web_cpu). A tick's areas
+        // are all put within one task, and the panel on screen stays the same, pixel for pixel.
+        context = canvas.getContext('2d', { alpha: false, desynchronized: true });
         context.imageSmoothingEnabled = false;
         if (factor > 1 && !panel) {
             panel = document.createElement('canvas');

@@ -1,0 +1,204 @@
+// Not a test: the CPU that a browser spends on the page, all its processes counted (browser, renderer,
+// GPU or display compositor, utilities), side by side with a reference page and an empty one.
+//   node cpu.js SITE_FOLDER REFERENCE_FOLDER
+// Round after round, each page in a browser of its own, one tab, for each way of running the browser:
+//   fastest    the program's page at its fastest pace: 8 clicks on the U_DS up arrow (U_DS 8 V, U_GS 0 V)
+//   resting    the program's page as it opens: nothing moves
+//   reference  reference.html: a canvas of the panel's size and 29 small areas put into it every 20 ms
+//   reference-desynchronized  the same with a desynchronized canvas, as the program's page has
+//   empty      empty.html: nothing ticks, the floor
+//   before     with BEFORE_SITE set to another build of the site: that page at its fastest pace, for a change
+//              measured before and after in the same run (PAGES=before,fastest)
+// The figure is utime + stime (/proc/PID/stat) of every process under the browser's over WINDOW_SECONDS, in
+// percent of one core; on a display (headful) the X server's is added, as a window's cost includes it.
+// Environment: ROUNDS (3), WINDOW_SECONDS (15), SETTLE_SECONDS (3), MODES (headless,headful; headful and
+// headful-gpu need DISPLAY and XVFB_PID), PAGES (fastest,resting,reference,reference-desynchronized,empty).
+'use strict';
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
+const puppeteer = require('puppeteer-core');
+const { serveFolder } = require('./browser');
+const { PanelPage, sleep } = require('./panel_page');
+
+const [site, referenceFolder] = process.argv.slice(2);
+if (!site || !referenceFolder) {
+    console.error('usage: node cpu.js SITE_FOLDER REFERENCE_FOLDER');
+    process.exit(2);
+}
+const rounds = Number(process.env.ROUNDS || 3);
+const windowSeconds = Number(process.env.WINDOW_SECONDS || 15);
+const settleSeconds = Number(process.env.SETTLE_SECONDS || 3);
+const modes = (process.env.MODES || 'headless,headful').split(',');
+const pageNames = (process.env.PAGES || 'fastest,resting,reference,reference-desynchronized,empty').split(',');
+const clockTicks = 100; // USER_HZ, the unit of /proc/PID/stat's times on Linux
+
+// Each pid's parent and its utime + stime, for every process there is.
+function processTable() {
+    const table = new Map();
+    for (const entry of fs.readdirSync('/proc')) {
+        if (!/^\d+$/.test(entry))
+            continue;
+        try {
+            const stat = fs.readFileSync(`/proc/${entry}/stat`, 'utf8');
+            // The fields after the command name, which may hold spaces and parentheses.
+            const fields = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
+            table.set(Number(entry), { parent: Number(fields[1]), ticks: Number(fields[11]) + Number(fields[12]) });
+        } catch (error) {
+            // gone between the listing and the read
+        }
+    }
+    return table;
+}
+
+// utime + stime of `root` and all its descendants, and of the `extra` pids, per pid.
+function treeTicks(root, extra) {
+    const table = processTable();
+    const inTree = new Set([root]);
+    for (let grew = true; grew;) {
+        grew = false;
+        for (const [pid, { parent }] of table)
+            if (!inTree.has(pid) && inTree.has(parent)) {
+                inTree.add(pid);
+                grew = true;
+            }
+    }
+    const ticks = new Map();
+    for (const pid of [...inTree, ...extra])
+        if (table.has(pid))
+            ticks.set(pid, table.get(pid).ticks);
+    return ticks;
+}
+
+// What a process does for the browser: its --type (renderer, gpu-process, utility, zygote), the browser
+// itself, or the X server.
+function kindOf(pid, xServer) {
+    if (pid === xServer)
+        return 'X server';
+    try {
+        // Chromium sets its children's titles: their arguments are parted by spaces there, not NULs.
+        const type = fs.readFileSync(`/proc/${pid}/cmdline`, 'utf8').split(/[\0 ]/).find((a) => a.startsWith('--type='));
+        return type ? type.slice('--type='.length) : 'browser';
+    } catch (error) {
+        return 'gone';
+    }
+}
+
+// The window's CPU in percent of one core, in all and by kind of process. A process born within the window
+// counts from zero; one that ended within it is lost (none did in trials).
+function percentOverWindow(before, after, xServer) {
+    let ticks = 0;
+    const byKind = {};
+    for (const [pid, t] of after) {
+        const spent = t - (before.get(pid) || 0);
+        ticks += spent;
+        const kind = kindOf(pid, xServer);
+        byKind[kind] = (byKind[kind] || 0) + spent;
+    }
+    const percent = (n) => (100 * n) / (clockTicks * windowSeconds);
+    return { percent: percent(ticks),
+        byKind: Object.entries(byKind).map(([kind, n]) => `${kind} ${percent(n).toFixed(1)}`).join(', ') };
+}
+
+async function launch(mode) {
+    const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'web-cpu-chromium-'));
+    const args = ['--no-first-run', '--disable-background-networking', '--disable-component-update',
+        '--disable-sync', '--force-color-profile=srgb', '--window-size=600,700', `--user-data-dir=${profile}`];
+    if (mode !== 'headful-gpu')
+        args.push('--disable-gpu');
+    if (process.getuid && process.getuid() === 0)
+        args.push('--no-sandbox'); // Chromium's sandbox refuses to run as root
+    const browser = await puppeteer.launch({ executablePath: '/usr/bin/chromium', headless: mode === 'headless',
+        args, defaultViewport: null, userDataDir: profile });
+    return { browser, profile };
+}
+
+// One page in a fresh browser, one tab: settles, then counts the window.
+async function measure(mode, name, urls) {
+    const { browser, profile } = await launch(mode);
+    try {
+        const [page] = await browser.pages();
+        await page.setViewport({ width: 600, height: 700, deviceScaleFactor: 1 });
+        const errors = [];
+        page.on('pageerror', (error) => errors.push(String(error)));
+        if (name === 'fastest' || name === 'resting' || name === 'before') {
+            await page.goto(name === 'before' ? urls.before : urls.site);
+            await page.waitForFunction(() => performance.getEntriesByName('jfet-first-frame').length > 0);
+            if (name !== 'resting') {
+                const panel = new PanelPage(page, 1, errors);
+                for (let i = 0; i < 8; ++i)
+                    await panel.click('ds+');
+            }
+        } else {
+            await page.goto(name === 'reference-desynchronized' ? urls.reference + 'reference.html?desynchronized' :
+                urls.reference + `${name}.html`);
+        }
+        await sleep(settleSeconds * 1000);
+        const xServer = mode === 'headless' ? null : Number(process.env.XVFB_PID);
+        const extra = xServer === null ? [] : [xServer];
+        const before = treeTicks(browser.process().pid, extra);
+        await sleep(windowSeconds * 1000);
+        const after = treeTicks(browser.process().pid, extra);
+        if (errors.length > 0)
+            throw new Error(`${name}: the page reported ${errors.join('; ')}`);
+        return percentOverWindow(before, after, xServer);
+    } finally {
+        await browser.close();
+        fs.rmSync(profile, { recursive: true, force: true });
+    }
+}
+
+const median = (values) => {
+    const sorted = [...values].sort((a, b) => a - b);
+    const middle = Math.floor(sorted.length / 2);
+    return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
+};
+
+async function main() {
+    for (const mode of modes)
+        if (mode !== 'headless' && !(process.env.DISPLAY && process.env.XVFB_PID))
+            throw new Error(`${mode} needs DISPLAY and XVFB_PID`);
+    const siteServer = await serveFolder(path.resolve(site));
+    const referenceServer = await serveFolder(path.resolve(referenceFolder));
+    const beforeServer = process.env.BEFORE_SITE ? await serveFolder(path.resolve(process.env.BEFORE_SITE)) : null;
+    const urls = { site: siteServer.url, reference: referenceServer.url, before: beforeServer && beforeServer.url };
+    if (pageNames.includes('before') && !beforeServer)
+        throw new Error('the page "before" needs BEFORE_SITE');
+    const results = {}; // results[mode][page] = [percent per round]
+    try {
+        for (let round = 1; round <= rounds; ++round)
+            for (const mode of modes)
+                for (const name of pageNames) {
+                    const { percent, byKind } = await measure(mode, name, urls);
+                    ((results[mode] ||= {})[name] ||= []).push(percent);
+                    console.log(`round ${round} ${mode.padEnd(11)} ${name.padEnd(9)} ${percent.toFixed(2).padStart(6)} %` +
+                        ` (${byKind})`);
+                }
+    } finally {
+        await siteServer.close();
+        await referenceServer.close();
+        if (beforeServer)
+            await beforeServer.close();
+    }
+    console.log(`\nmedians over ${rounds} rounds of ${windowSeconds} s, percent of one core` +
+        ' (headful: with the X server):');
+    for (const mode of modes) {
+        const m = Object.fromEntries(pageNames.map((name) => [name, median(results[mode][name])]));
+        console.log(`${mode.padEnd(11)} ` + pageNames.map((name) => `${name} ${m[name].toFixed(2)}`).join(', '));
+        const ratio = (a, b) => (m[a] !== undefined && m[b] !== undefined ?
+            `${a}/${b} ${(m[a] / m[b]).toFixed(2)}` : null);
+        const above = (a) => (m[a] !== undefined && m.empty !== undefined ?
+            `${a} above the floor ${(m[a] - m.empty).toFixed(2)}` : null);
+        const lines = [ratio('fastest', 'before'), ratio('fastest', 'reference'),
+            ratio('fastest', 'reference-desynchronized'), ratio('fastest', 'empty'), ratio('reference', 'empty'),
+            above('fastest'), above('reference'), above('resting')].filter(Boolean);
+        if (m.fastest !== undefined && m.reference !== undefined && m.empty !== undefined && m.reference > m.empty)
+            lines.push(`(fastest - floor)/(reference - floor) ${((m.fastest - m.empty) / (m.reference - m.empty)).toFixed(2)}`);
+        console.log('            ' + lines.join(', '));
+    }
+}
+
+main().catch((error) => {
+    console.error(error);
+    process.exit(1);
+});
