@@ -26,6 +26,8 @@ void RegisterWindowClass(HINSTANCE instance) {
     windowClass.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(1));
     windowClass.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512)); // the arrow
     windowClass.lpszClassName = kClassName;
+    // A device context of the window's own, kept for its life: a tick's paint asks the system for none.
+    windowClass.style = CS_OWNDC;
     // No background brush and no double-click messages: every pixel is painted from the frame, and a quick
     // second press is a press like any other.
     RegisterClassExW(&windowClass);
@@ -73,6 +75,7 @@ void MainWindow::Open() {
         return;
     SetWindowLongPtrW(m_handle, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     SetWindowLongPtrW(m_handle, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&MainWindow::Procedure));
+    m_dc = GetDC(m_handle);
 
     // The designed place is on the primary monitor, whose top-left is the desktop's origin.
     const components::Rect work = WorkArea(MonitorFromPoint({0, 0}, MONITOR_DEFAULTTOPRIMARY));
@@ -96,15 +99,12 @@ void MainWindow::Show(std::span<const components::Rect> areas) {
     // While the window is on screen the areas are painted at once through its own device context: a tick's
     // areas then reach the screen without the round of invalidation, update region and WM_PAINT, each step a
     // request to the system.
-    if (IsWindowVisible(m_handle) && !IsIconic(m_handle)) {
-        if (HDC dc = GetDC(m_handle)) {
-            for (const components::Rect& area : merged) {
-                const components::Rect client = m_window.ClientRectCovering(area);
-                PaintClientRect(dc, RECT{client.x, client.y, client.right(), client.bottom()}, m_window);
-            }
-            ReleaseDC(m_handle, dc);
-            return;
+    if (m_dc != nullptr && IsWindowVisible(m_handle) && !IsIconic(m_handle)) {
+        for (const components::Rect& area : merged) {
+            const components::Rect client = m_window.ClientRectCovering(area);
+            PaintClientRect(m_dc, RECT{client.x, client.y, client.right(), client.bottom()}, m_window);
         }
+        return;
     }
     // Otherwise one region for the whole paint, handed to the system at once.
     HRGN region = CreateRectRgn(0, 0, 0, 0);
@@ -116,11 +116,16 @@ void MainWindow::Show(std::span<const components::Rect> areas) {
     }
     InvalidateRgn(m_handle, region, FALSE);
     DeleteObject(region);
+    m_invalidated = true;
 }
 
 void MainWindow::PaintNow() {
-    if (m_handle != nullptr)
+    // Only what Show left to the system needs its paint now; asking while nothing waits would cost a
+    // request to it at every tick.
+    if (m_handle != nullptr && m_invalidated) {
+        m_invalidated = false;
         UpdateWindow(m_handle);
+    }
 }
 
 LRESULT CALLBACK MainWindow::Procedure(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {

@@ -47,6 +47,8 @@ class MainWindow {
     Win32Host& m_host;
     components::ShowingPlan m_showingPlan;
     HWND m_handle = nullptr;
+    HDC m_dc = nullptr;         // the window's own device context
+    bool m_invalidated = false; // Show handed areas to the system's update region
     UINT m_dpi = USER_DEFAULT_SCREEN_DPI;
     bool m_layingOut = false;
     bool m_releasingCapture = false;

@@ -31,6 +31,8 @@ class WakeTimer {
     // After the wait: true (and disarmed) when the asked time has come; false when the timer fired a
     // fraction early, in which case it is armed again for the rest.
     bool TakeDue();
+    // Whether a wake-up is armed for a time that has come already.
+    [[nodiscard]] bool Overdue() const { return armed_ && Now() >= at_; }
 
   private:
     void Arm();

@@ -72,8 +72,15 @@ int Win32Host::RunEventLoop() {
         const DWORD handles = armed ? 1 : 0;
         const DWORD woke =
             MsgWaitForMultipleObjectsEx(handles, &armed, INFINITE, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
-        if (handles == 1 && woke == WAIT_OBJECT_0 && m_wakeUp.TakeDue())
-            wakeLayer();
+        if (handles == 1 && woke == WAIT_OBJECT_0) {
+            if (m_wakeUp.TakeDue())
+                wakeLayer();
+            // Woken by the timer: the queue is looked at once the wait says input is there (it returns at
+            // once while any is), which spares a request to the system at every tick. Unless the next
+            // wake-up is due already: it would come first again and keep the input waiting.
+            if (!m_wakeUp.Overdue())
+                continue;
+        }
         MSG message;
         while (!m_quit && PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
             if (message.message == WM_QUIT) {

@@ -44,6 +44,20 @@ TEST(WakeTimer, ATimeAlreadyPastComesAtOnce) {
     EXPECT_TRUE(timer.TakeDue());
 }
 
+TEST(WakeTimer, OverdueOnlyWhileArmedForATimeThatHasCome) {
+    WakeTimer timer;
+    EXPECT_FALSE(timer.Overdue()) << "nothing armed";
+    ASSERT_TRUE(timer.WakeAt(timer.Now() + 60000, kNoWakeUp));
+    EXPECT_FALSE(timer.Overdue()) << "armed for a minute from now";
+    ASSERT_TRUE(timer.WakeAt(timer.Now() - 1, kNoWakeUp));
+    EXPECT_TRUE(timer.Overdue()) << "armed for a time past";
+    EXPECT_TRUE(timer.TakeDue());
+    EXPECT_FALSE(timer.Overdue()) << "taken";
+    ASSERT_TRUE(timer.WakeAt(timer.Now() - 1, kNoWakeUp));
+    ASSERT_TRUE(timer.WakeAt(kNoWakeUp, kNoWakeUp));
+    EXPECT_FALSE(timer.Overdue()) << "cancelled";
+}
+
 TEST(WakeTimer, CancelledItNeverComes) {
     WakeTimer timer;
     ASSERT_TRUE(timer.WakeAt(timer.Now() + 10, kNoWakeUp));

@@ -4,7 +4,8 @@
 # real X input, and compares screenshots of the client area with the same states rendered headless by the
 # (native) snapshot tool: every pixel outside the channel, and the electrons in the channel where the headless
 # host puts them after some number of ticks. Then measures the pace of the electrons at the fastest setting,
-# shows the form's white beyond the panel in a large window and the scroll bars of a small one, closes it,
+# shows the form's white beyond the panel in a large window and the scroll bars of a small one, sizes it to
+# 1 x 1, minimises and restores it, closes it while an arrow is held,
 # starts it again on a screen of twice the density, and moves it to a screen of single density and back.
 set -euo pipefail
 exe="$1"
@@ -221,10 +222,34 @@ shoot scrolled
     fail "scrolled to the end, the window does not show the panel's bottom-right corner"
 echo "scroll bars: $bar px"
 
-# 7. Closing the window ends the program with status 0.
-close_program
+# 7. It survives a client area of 1 x 1 and being minimised and restored: back at the panel's size it shows
+# the same state, and the electrons still move.
+alive() { kill -0 "$jfet_pid" 2> /dev/null || fail "the program ended $1"; }
+xdotool windowsize "$window" 1 1
+sleep 1
+alive "at a client area of 1 x 1"
+resize_client 497 609
+xdotool windowminimize --sync "$window"
+sleep 1
+alive "while minimised"
+xdotool windowmap --sync "$window" windowactivate --sync "$window"
+sleep 1
+eval "$(xdotool getwindowgeometry --shell "$window")"
+[ "$WIDTH" = 497 ] && [ "$HEIGHT" = 609 ] || fail "restored, the client area is ${WIDTH} x ${HEIGHT}"
+shoot restored-1
+[ "$(differing restored-1 held without-channel)" = "0" ] || fail "restored, the window does not show the state it had"
+sleep 0.5
+shoot restored-2
+[ "$(compare -metric AE "$work/restored-1.png" "$work/restored-2.png" null: 2>&1 || true)" != "0" ] ||
+    fail "restored, the electrons no longer move"
 
-# 8. On a screen of 192 dots per inch every panel pixel is a sharp 2 x 2 square: the window opens at twice the
+# 8. Closing the window, even while an arrow is held, ends the program with status 0.
+xdotool mousemove --window "$window" 280 229 mousedown 1
+sleep 0.5
+close_program
+xdotool mouseup 1
+
+# 9. On a screen of 192 dots per inch every panel pixel is a sharp 2 x 2 square: the window opens at twice the
 # panel's size and shows the start state doubled, and a click on the U_DS up arrow, at twice its place, works.
 start_program 192
 eval "$(xdotool getwindowgeometry --shell "$window")"
@@ -241,7 +266,7 @@ convert "$work/double-one.png" -fill black -draw "rectangle 368,86 839,329" "$wo
 [ "$(compare -metric AE "$work/a.png" "$work/b.png" null: 2>&1 || true)" = "0" ] ||
     fail "at 192 dpi a click on the U_DS up arrow does not show U_DS = 1 V"
 
-# 9. Dragged onto a screen of 96 dots per inch the window follows: its client area becomes the panel's size
+# 10. Dragged onto a screen of 96 dots per inch the window follows: its client area becomes the panel's size
 # and shows the same state at one pixel per panel pixel, and clicks land at the panel's own places. Back on
 # 192 dots per inch it is doubled again.
 move_to_dpi() { # DPI WIDTH HEIGHT
@@ -265,4 +290,4 @@ convert "$work/double-two.png" -fill black -draw "rectangle 368,86 839,329" "$wo
     fail "moved back to 192 dpi, the window is not U_DS = 2 V doubled"
 close_program
 
-echo "PASS: start, limits, each arrow, a held arrow to the limit, the pace ($((pace / 100)).$((pace % 100)) columns/s), white beyond the panel, scroll bars, closing, the panel doubled at 192 dpi, and a move to 96 dpi and back in the Windows window"
+echo "PASS: start, limits, each arrow, a held arrow to the limit, the pace ($((pace / 100)).$((pace % 100)) columns/s), white beyond the panel, scroll bars, 1 x 1, minimise and restore, closing with an arrow held, the panel doubled at 192 dpi, and a move to 96 dpi and back in the Windows window"
