@@ -10,7 +10,7 @@
 
 namespace qthost {
 
-ControlAccessible::ControlAccessible(PanelAccessibility& panel, const components::TControl& control,
+ControlAccessible::ControlAccessible(const PanelAccessibility& panel, const components::TControl& control,
                                      const AccessibleControl& about, const components::HostWindow& window)
     : m_panel(panel), m_control(control), m_about(about), m_window(window), m_lastValue(valueText()) {}
 

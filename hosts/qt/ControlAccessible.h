@@ -19,7 +19,7 @@ namespace qthost {
 // value in volts and its range, or a label with its text, at the rectangle where it is drawn on screen.
 class ControlAccessible : public QAccessibleInterface, public QAccessibleValueInterface {
   public:
-    ControlAccessible(PanelAccessibility& panel, const components::TControl& control,
+    ControlAccessible(const PanelAccessibility& panel, const components::TControl& control,
                       const AccessibleControl& about, const components::HostWindow& window);
 
     // A change of value or text since the last call: tells assistive technology.
@@ -54,7 +54,7 @@ class ControlAccessible : public QAccessibleInterface, public QAccessibleValueIn
     [[nodiscard]] const components::TUpDown& upDown() const;
     [[nodiscard]] QString valueText() const;
 
-    PanelAccessibility& m_panel;
+    const PanelAccessibility& m_panel;
     const components::TControl& m_control;
     const AccessibleControl& m_about;
     const components::HostWindow& m_window;

@@ -65,6 +65,7 @@ bool DesktopHost::acceptFactor(components::HostWindow& window) {
 void DesktopHost::OpenWindow(components::HostWindow& window) {
     if (!acceptFactor(window))
         return;
+    PanelAccessibility::InstallFactory();
     QtHost::OpenWindow(window);
     if (MainWindow() && jfet::Form1)
         m_accessibility = std::make_unique<PanelAccessibility>(*MainWindow()->viewport(), *jfet::Form1,

@@ -1,6 +1,7 @@
 #include "PanelAccessibility.h"
 
 #include "ControlAccessible.h"
+#include "PanelView.h"
 
 #include "components/Control.h"
 #include "components/Form.h"
@@ -62,34 +63,41 @@ class ClientAreaAccessible : public QAccessibleWidget {
     }
 };
 
+// Every panel view is a client area with the panel's controls as children: made so from its first question,
+// also before the view has its panel, whose controls are looked up at each question.
 QAccessibleInterface* clientAreaFactory(const QString&, QObject* object) {
-    if (panelOf(object))
-        return new ClientAreaAccessible(static_cast<QWidget*>(object));
+    if (auto* view = dynamic_cast<PanelView*>(object))
+        return new ClientAreaAccessible(view);
     return nullptr;
 }
 
 } // namespace
 
+void PanelAccessibility::InstallFactory() {
+    static const bool installed = (QAccessible::installFactory(clientAreaFactory), true);
+    (void)installed;
+}
+
 PanelAccessibility::PanelAccessibility(QWidget& clientArea, components::TForm& form,
                                        components::HostWindow& window,
                                        std::span<const AccessibleControl> controls)
-    : m_clientArea(clientArea) {
-    static const bool factoryInstalled = (QAccessible::installFactory(clientAreaFactory), true);
-    (void)factoryInstalled;
-    for (const AccessibleControl& about : controls) {
-        auto* control = dynamic_cast<const components::TControl*>(form.FindComponent(about.component));
+    : m_clientArea(clientArea), m_form(form), m_window(window), m_about(controls) {
+    InstallFactory();
+    livePanels.push_back(this);
+}
+
+const std::vector<ControlAccessible*>& PanelAccessibility::controls() const {
+    if (m_controls.size() == m_about.size())
+        return m_controls;
+    for (const AccessibleControl& about : m_about) {
+        auto* control = dynamic_cast<const components::TControl*>(m_form.FindComponent(about.component));
         assert(control && "an accessible control names a control of the form");
         if (!control)
             continue;
-        m_controls.push_back(new ControlAccessible(*this, *control, about, window));
+        m_controls.push_back(new ControlAccessible(*this, *control, about, m_window));
         QAccessible::registerAccessibleInterface(m_controls.back());
     }
-    livePanels.push_back(this);
-    // Showing the window may already have made the client area a plain widget's interface; dropping it lets
-    // the factory make the one with the controls at the next query.
-    QAccessibleInterface* cached = QAccessible::queryAccessibleInterface(&clientArea);
-    if (cached && !dynamic_cast<ClientAreaAccessible*>(cached))
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(cached));
+    return m_controls;
 }
 
 PanelAccessibility::~PanelAccessibility() {

@@ -36,6 +36,10 @@ class ControlAccessible;
 // and text that changed since.
 class PanelAccessibility {
   public:
+    // Makes Qt ask here about every panel view. Before a view shows, so that Qt never takes it for a plain
+    // widget; the constructor makes sure of it too.
+    static void InstallFactory();
+
     PanelAccessibility(QWidget& clientArea, components::TForm& form, components::HostWindow& window,
                        std::span<const AccessibleControl> controls);
     ~PanelAccessibility();
@@ -50,13 +54,18 @@ class PanelAccessibility {
     void announceThrough(Announcer announce) { m_announce = announce; }
 
     [[nodiscard]] QWidget& clientArea() const { return m_clientArea; }
-    [[nodiscard]] const std::vector<ControlAccessible*>& controls() const { return m_controls; }
+    // The controls' interfaces, made at the first question: a program that no assistive technology asks
+    // about makes none, and reads none of the code behind them.
+    [[nodiscard]] const std::vector<ControlAccessible*>& controls() const;
 
   private:
     QWidget& m_clientArea;
+    components::TForm& m_form;
+    components::HostWindow& m_window;
+    std::span<const AccessibleControl> m_about;
     Announcer m_announce = &QAccessible::updateAccessibility;
-    // Registered with Qt's accessibility cache, which owns them; deleted through it.
-    std::vector<ControlAccessible*> m_controls;
+    // Registered with Qt's accessibility cache, which owns them; deleted through it. Made on demand.
+    mutable std::vector<ControlAccessible*> m_controls;
 };
 
 } // namespace qthost
