@@ -20,17 +20,20 @@ std::int64_t PerformanceCounter() {
 
 } // namespace
 
-WakeTimer::WakeTimer() {
-    LARGE_INTEGER frequency;
-    QueryPerformanceFrequency(&frequency);
-    ticksPerMillisecond_ = static_cast<double>(frequency.QuadPart) / 1000.0;
-    origin_ = PerformanceCounter();
-    timer_ =
-        CreateWaitableTimerExW(nullptr, nullptr, CREATE_WAITABLE_TIMER_HIGH_RESOLUTION, TIMER_ALL_ACCESS);
+WakeTimer::WakeTimer()
+    : WakeTimer(
+          CreateWaitableTimerExW(nullptr, nullptr, CREATE_WAITABLE_TIMER_HIGH_RESOLUTION, TIMER_ALL_ACCESS)) {
     if (timer_ == nullptr) {
         raisedResolution_ = timeBeginPeriod(1) == TIMERR_NOERROR;
         timer_ = CreateWaitableTimerExW(nullptr, nullptr, 0, TIMER_ALL_ACCESS);
     }
+}
+
+WakeTimer::WakeTimer(HANDLE timer) : timer_(timer) {
+    LARGE_INTEGER frequency;
+    QueryPerformanceFrequency(&frequency);
+    ticksPerMillisecond_ = static_cast<double>(frequency.QuadPart) / 1000.0;
+    origin_ = PerformanceCounter();
 }
 
 WakeTimer::~WakeTimer() {

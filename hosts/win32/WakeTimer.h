@@ -15,6 +15,8 @@ namespace win32host {
 class WakeTimer {
   public:
     WakeTimer();
+    // With this waitable timer, or none (nullptr): then every wake-up asked for is refused.
+    explicit WakeTimer(HANDLE timer);
     ~WakeTimer();
     WakeTimer(const WakeTimer&) = delete;
     WakeTimer& operator=(const WakeTimer&) = delete;

@@ -58,6 +58,16 @@ TEST(WakeTimer, OverdueOnlyWhileArmedForATimeThatHasCome) {
     EXPECT_FALSE(timer.Overdue()) << "cancelled";
 }
 
+TEST(WakeTimer, WithoutATimerEveryWakeUpIsRefusedAndNoneIsArmed) {
+    WakeTimer timer(nullptr);
+    EXPECT_FALSE(timer.WakeAt(timer.Now() + 20, kNoWakeUp))
+        << "the host must report that no timer can be had";
+    EXPECT_FALSE(timer.WakeAt(timer.Now() - 1, kNoWakeUp));
+    EXPECT_EQ(timer.ArmedHandle(), nullptr);
+    EXPECT_FALSE(timer.TakeDue());
+    EXPECT_TRUE(timer.WakeAt(kNoWakeUp, kNoWakeUp)) << "asking for no wake-up needs no timer";
+}
+
 TEST(WakeTimer, CancelledItNeverComes) {
     WakeTimer timer;
     ASSERT_TRUE(timer.WakeAt(timer.Now() + 10, kNoWakeUp));
