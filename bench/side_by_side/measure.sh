@@ -126,12 +126,19 @@ first_frame() {
     [[ -n $ms ]] && echo "$name first_frame_ms $ms" >>"$results"
 }
 
+# A start right after the previous measure is a little slower than the next one: the first-frame probes take
+# turns at going first, so that none is always the one that pays for it.
+probe_in_turn() { # INDEX
+    case $1 in
+    0) first_frame program "$probe" ;;
+    1) first_frame whole "$whole" --probe ;;
+    2) first_frame rects "$rects" --probe ;;
+    3) first_frame empty "$whole" --empty --probe ;;
+    esac
+}
 for round in $(seq "$rounds"); do
     echo "round $round of $rounds" >&2
-    first_frame program "$probe"
-    first_frame whole "$whole" --probe
-    first_frame rects "$rects" --probe
-    first_frame empty "$whole" --empty --probe
+    for turn in 0 1 2 3; do probe_in_turn $(((turn + round) % 4)); done
     measure program "$program"
     measure whole "$whole"
     measure rects "$rects"
