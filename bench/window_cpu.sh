@@ -8,15 +8,8 @@ kind="$1"
 program="$2"
 seconds="${SECONDS_PER_MEASURE:-10}"
 
-work="$(mktemp -d)"
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2> /dev/null || true; done
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
 source "$(dirname "${BASH_SOURCE[0]}")/../scripts/x-display.sh"
+x_scratch
 x_display_start 1280x1024x24 "$work"
 
 if [ "$kind" = "wine" ]; then

@@ -1,4 +1,19 @@
-# Sourced by the window tests and the window measures: a virtual X display of the caller's own.
+# Sourced by the window tests and the window measures: a scratch folder and a virtual X display of the
+# caller's own.
+#
+# x_scratch sets `work` to a new folder and `pids` to an empty array, and makes the caller's exit kill those
+# processes and remove the folder (x_scratch_cleanup: a caller with more to undo traps its own cleanup and
+# calls it last).
+x_scratch() {
+    work="$(mktemp -d)"
+    pids=()
+    trap x_scratch_cleanup EXIT
+}
+x_scratch_cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2> /dev/null || true; done
+    rm -rf "$work"
+}
+
 # x_display_start SCREEN FOLDER starts Xvfb with a screen of SCREEN (WIDTHxHEIGHTxDEPTH) on a free display
 # number, which Xvfb writes into FOLDER, and a window manager on it; exports DISPLAY, sets xvfb_pid, and adds
 # both processes to the caller's array `pids`, which the caller's cleanup kills.

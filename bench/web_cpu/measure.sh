@@ -17,15 +17,9 @@ cp "$root"/tests/web/package.json "$root"/tests/web/package-lock.json "$root"/te
     "$root"/tests/web/panel_page.js "$root"/tests/web/pixels.js "$here/cpu.js" "$harness/"
 (cd "$harness" && npm ci --no-audit --no-fund --loglevel=error)
 
-work="$(mktemp -d)"
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2> /dev/null || true; done
-    rm -rf "$work"
-}
-trap cleanup EXIT
+source "$root/scripts/x-display.sh"
+x_scratch
 if [[ ${MODES:-headless,headful} == *headful* ]]; then
-    source "$root/scripts/x-display.sh"
     x_display_start 1280x1024x24 "$work"
     export XVFB_PID="$xvfb_pid"
 fi

@@ -10,15 +10,8 @@ for tool in Xvfb openbox xdotool import compare convert; do
     command -v "$tool" > /dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
 done
 
-work="$(mktemp -d)"
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2> /dev/null || true; done
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/x-display.sh"
+x_scratch
 x_display_start 1280x1024x24 "$work"
 
 # Under the sanitizers, leaks of the desktop's own libraries are not the program's.

@@ -17,15 +17,14 @@ for tool in Xvfb openbox xdotool import compare convert wine; do
     command -v "$tool" > /dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
 done
 
-work="$(mktemp -d)"
-pids=()
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/x-display.sh"
+x_scratch
 # The screen's density, as Wine reads it when its session starts.
 set_dpi() { "$wine_runner" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f > /dev/null; }
 cleanup() {
     "$wine_runner" --end-session
     set_dpi 96
-    for pid in "${pids[@]}"; do kill "$pid" 2> /dev/null || true; done
-    rm -rf "$work"
+    x_scratch_cleanup
 }
 trap cleanup EXIT
 fail() {
@@ -34,7 +33,6 @@ fail() {
     exit 1
 }
 
-source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/x-display.sh"
 x_display_start 1600x1400x24 "$work"
 
 # Starts the program at a density: Wine's own processes, the desktop among them, start afresh on this display.
