@@ -86,7 +86,6 @@ class Surface {
 
     // A drawing that mixed its ink with what was there (text) says so: its pixels depend on what lay beneath.
     void noteBlending() { m_blended = true; }
-    [[nodiscard]] bool blended() const { return m_blended; }
     // Whether a recording surface has handed over every write: nothing blended, nothing left undone.
     [[nodiscard]] bool recordedAll() const { return !m_blended && !m_unrecorded; }
     [[nodiscard]] bool recording() const { return m_recorder != nullptr; }

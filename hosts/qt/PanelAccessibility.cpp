@@ -87,8 +87,9 @@ PanelAccessibility::PanelAccessibility(QWidget& clientArea, components::TForm& f
 }
 
 const std::vector<ControlAccessible*>& PanelAccessibility::controls() const {
-    if (m_controls.size() == m_about.size())
+    if (m_controlsMade)
         return m_controls;
+    m_controlsMade = true;
     for (const AccessibleControl& about : m_about) {
         auto* control = dynamic_cast<const components::TControl*>(m_form.FindComponent(about.component));
         assert(control && "an accessible control names a control of the form");

@@ -66,6 +66,7 @@ class PanelAccessibility {
     Announcer m_announce = &QAccessible::updateAccessibility;
     // Registered with Qt's accessibility cache, which owns them; deleted through it. Made on demand.
     mutable std::vector<ControlAccessible*> m_controls;
+    mutable bool m_controlsMade = false; // also when a control named is missing and left out
 };
 
 } // namespace qthost
