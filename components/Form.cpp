@@ -60,12 +60,15 @@ void TForm::reportDeferred() {
 
 void TForm::ensureFrame() {
     const Rect& panel = m_panel->BoundsRect();
-    if (m_frame.width() != panel.right() || m_frame.height() != panel.bottom())
+    if (m_frame.width() != panel.right() || m_frame.height() != panel.bottom()) {
         m_frame = Bitmap(panel.right(), panel.bottom(), Color);
+        // A new frame holds nothing of the panel yet.
+        InvalidateAll();
+    }
 }
 
 void TForm::PaintMarkedAreas() {
-    if (m_inPaint || !m_panel)
+    if (m_inPaint || !m_panel || !m_shown)
         return;
     // A paint can leave areas marked again (a failing paint handler's report lets go of a held arrow, which
     // marks it): they are painted by another pass. The passes are few, so a handler that marks on every paint
@@ -99,6 +102,12 @@ void TForm::paintMarkedOnce() {
 void TForm::InvalidateAll() {
     if (m_panel)
         m_panel->MarkArea(m_panel->BoundsRect());
+}
+
+void TForm::PaintWholePanel() {
+    m_shown = true;
+    InvalidateAll();
+    PaintMarkedAreas();
 }
 
 void TForm::MouseDown(int x, int y) {

@@ -87,9 +87,14 @@ class TForm : public TComponent {
 
     // Paints every marked area into the frame at once and hands the areas to the host for showing. Called
     // while a paint is under way (from a paint handler), it does nothing: the paint under way finishes first.
+    // Before the window is first shown it does nothing either: the marks wait for the first showing, which
+    // paints the whole panel once.
     void PaintMarkedAreas();
     // Marks the whole panel, as when the window is first shown or uncovered.
     void InvalidateAll();
+    // The whole panel painted and handed to the host, as when the window is first shown or uncovered; from
+    // the first showing on, the marked areas are painted as they come.
+    void PaintWholePanel();
     [[nodiscard]] const Bitmap& Frame() const { return m_frame; }
     [[nodiscard]] const MarkedArea& Marked() const { return m_marked; }
     // Pixel writes of the last paint, for measuring.
@@ -122,6 +127,7 @@ class TForm : public TComponent {
     TWinControl* m_mouseCapture = nullptr;
     std::uint64_t m_lastPaintWrites = 0;
     bool m_inPaint = false;
+    bool m_shown = false;
     int m_eventDepth = 0;
     std::optional<std::string> m_deferredReport;
 };

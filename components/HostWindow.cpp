@@ -116,8 +116,7 @@ void HostWindow::Wake() {
 }
 
 void HostWindow::Expose() {
-    m_form.InvalidateAll();
-    m_form.PaintMarkedAreas();
+    m_form.PaintWholePanel();
 }
 
 void HostWindow::Close() {

@@ -74,7 +74,7 @@ class HostWindow {
 
     // The wake-up asked for with Host::WakeAt has come.
     void Wake();
-    // Paints the whole panel and presents it, as when the window is first shown.
+    // Paints the whole panel and presents it, as when the window is first shown; the form paints from then on.
     void Expose();
     // The user closed the window: a held arrow is let go, and the program ends.
     void Close();

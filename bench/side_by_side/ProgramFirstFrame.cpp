@@ -5,9 +5,10 @@
 // it prints the milliseconds since that moment and the resident memory, and closes the window.
 #include "FirstFrame.h"
 
+#include "hosts/qt/DesktopHost.h"
 #include "hosts/qt/DesktopProgram.h"
+#include "hosts/qt/DisplayCheck.h"
 #include "hosts/qt/FormWindow.h"
-#include "hosts/qt/QtHost.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -46,11 +47,15 @@ class FirstPaintWatch : public QObject {
 
 } // namespace
 
+// The steps of the program's own main, with the watch added.
 int main(int argc, char** argv) {
     long long launchedNs = argc > 1 ? std::atoll(argv[1]) : 0;
+    qthost::DisplayCheck displayCheck;
     QApplication application(argc, argv);
+    displayCheck.release();
+    qthost::IdentifyApplication();
     FirstPaintWatch watch(launchedNs);
     application.installEventFilter(&watch);
-    qthost::QtHost host;
+    qthost::DesktopHost host(0);
     return qthost::RunUntilClosed(host);
 }

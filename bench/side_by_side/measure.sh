@@ -10,7 +10,11 @@
 # /proc/PID/stat), its resident memory at the end of the window, and the first-frame time of a separate start
 # with --probe. Then the medians over the rounds and the goal ratios.
 #
-#   bench/side_by_side/measure.sh BUILD_DIR        (ROUNDS=5 WINDOW_SECONDS=10 SETTLE_SECONDS=2 to change)
+# A first frame is one start, and starts scatter by several milliseconds (the X server's and the file
+# cache's state): each round makes FIRST_FRAMES starts of each probe, so the medians resolve a millisecond.
+#
+#   bench/side_by_side/measure.sh BUILD_DIR
+#       (ROUNDS=5 WINDOW_SECONDS=10 SETTLE_SECONDS=2 FIRST_FRAMES=8 to change)
 # Needs Xvfb and xdotool.
 set -euo pipefail
 
@@ -18,6 +22,7 @@ build=${1:?usage: measure.sh BUILD_DIR}
 rounds=${ROUNDS:-5}
 window=${WINDOW_SECONDS:-10}
 settle=${SETTLE_SECONDS:-2}
+first_frames=${FIRST_FRAMES:-8}
 display=""
 
 program=$build/hosts/qt/jfet
@@ -138,7 +143,9 @@ probe_in_turn() { # INDEX
 }
 for round in $(seq "$rounds"); do
     echo "round $round of $rounds" >&2
-    for turn in 0 1 2 3; do probe_in_turn $(((turn + round) % 4)); done
+    for start in $(seq "$first_frames"); do
+        for turn in 0 1 2 3; do probe_in_turn $(((turn + round + start) % 4)); done
+    done
     measure program "$program"
     measure whole "$whole"
     measure rects "$rects"

@@ -18,6 +18,9 @@ std::int64_t PerformanceCounter() {
     return now.QuadPart;
 }
 
+// The longest period the system's timer takes, in milliseconds.
+constexpr std::int64_t kLongestPeriodMs = 0x7FFFFFFF;
+
 } // namespace
 
 WakeTimer::WakeTimer()
@@ -54,33 +57,58 @@ std::int64_t WakeTimer::Now() const {
 bool WakeTimer::WakeAt(std::int64_t at, std::int64_t noWakeUp) {
     if (timer_ == nullptr)
         return at == noWakeUp;
+    const bool followsTaken = justTaken_;
+    justTaken_ = false;
     if (at == noWakeUp) {
-        CancelWaitableTimer(timer_);
-        armed_ = false;
+        Cancel();
         return true;
     }
+    const std::int64_t step = at - at_;
     at_ = at;
-    Arm();
+    if (followsTaken && periodMs_ > 0 && step == periodMs_) {
+        // The period already brings this one.
+        armed_ = true;
+        return true;
+    }
+    // Right after a wake-up, the next one may be the first of an evenly spaced series.
+    const bool mayRepeat = followsTaken && step > 0 && step <= kLongestPeriodMs;
+    Arm(mayRepeat ? step : 0);
     return armed_;
 }
 
-void WakeTimer::Arm() {
+void WakeTimer::Cancel() {
+    CancelWaitableTimer(timer_);
+    armed_ = false;
+    periodMs_ = 0;
+}
+
+void WakeTimer::Arm(std::int64_t periodMs) {
     // Relative due times (negative, in 100 ns units) follow the monotonic clock, not the wall clock.
     double remaining = static_cast<double>(at_) - NowPrecise();
     LARGE_INTEGER due;
     due.QuadPart = remaining > 0 ? -static_cast<LONGLONG>(std::ceil(remaining * 10000.0)) : -1;
-    armed_ = SetWaitableTimer(timer_, &due, 0, nullptr, nullptr, FALSE) != 0;
+    ++timesSet_;
+    armed_ = SetWaitableTimer(timer_, &due, static_cast<LONG>(periodMs), nullptr, nullptr, FALSE) != 0;
+    periodMs_ = armed_ ? periodMs : 0;
 }
 
 bool WakeTimer::TakeDue() {
     if (!armed_)
         return false;
     if (Now() < at_) {
-        Arm();
+        // A fraction early: once more for the rest, and the series starts again from the next one.
+        Arm(0);
         return false;
     }
     armed_ = false;
+    justTaken_ = true;
     return true;
+}
+
+void WakeTimer::EndWake() {
+    if (justTaken_ && periodMs_ > 0)
+        Cancel();
+    justTaken_ = false;
 }
 
 } // namespace win32host

@@ -12,6 +12,10 @@ namespace win32host {
 // refuses one, a plain waitable timer with the system's timer resolution raised to 1 ms does as well. A
 // plain Windows timer message would step in about 15.6 ms. Nothing polls: with no wake-up asked, the message
 // wait sleeps until input comes.
+//
+// A running timer asks for wake-ups evenly spaced, each right after the previous one was taken. The timer
+// is then armed periodically with that spacing, so each further wake-up in the series asks the system for
+// nothing. When the series ends without a next wake-up asked, EndWake stops the period.
 class WakeTimer {
   public:
     WakeTimer();
@@ -35,15 +39,27 @@ class WakeTimer {
     bool TakeDue();
     // Whether a wake-up is armed for a time that has come already.
     [[nodiscard]] bool Overdue() const { return armed_ && Now() >= at_; }
+    // After a taken wake-up has been served: when no next one was asked for, a period still running stops.
+    void EndWake();
+
+    // How often the timer has been set so far: evenly spaced wake-ups set it once for the whole series.
+    [[nodiscard]] int TimesSet() const { return timesSet_; }
 
   private:
-    void Arm();
+    // Sets the timer for at_, repeating every periodMs (0: once).
+    void Arm(std::int64_t periodMs);
+    void Cancel();
     [[nodiscard]] double NowPrecise() const;
 
     HANDLE timer_ = nullptr;
     bool raisedResolution_ = false;
     bool armed_ = false;
+    // The last wake-up was taken and nothing has been asked since.
+    bool justTaken_ = false;
+    // The period the timer repeats with, 0 when it fires once.
+    std::int64_t periodMs_ = 0;
     std::int64_t at_ = 0;
+    int timesSet_ = 0;
     double ticksPerMillisecond_ = 1.0;
     std::int64_t origin_ = 0;
 };

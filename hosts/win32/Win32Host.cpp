@@ -61,6 +61,7 @@ void Win32Host::ServeWakeUp() {
 void Win32Host::wakeLayer() {
     if (m_hostWindow)
         m_hostWindow->Wake();
+    m_wakeUp.EndWake();
     // What the ticks marked is shown before the next wake-up can come.
     if (m_window)
         m_window->PaintNow();

@@ -32,7 +32,7 @@ class RecordingForm : public TForm {
             for (const char* name : kNames)
                 found += FindComponent(name) ? 1 : 0;
             seen.push_back({sender, Form1 == this, found});
-            shape->SetLeft(20); // a change made at creation, to be painted when it ends
+            shape->SetLeft(20); // a change made at creation, to be painted when the window first shows
         };
         TPanel* panel = CreatePanel("Panel1");
         panel->SetBounds({0, 0, 32, 24});
@@ -77,9 +77,14 @@ TEST_F(ApplicationTest, TheFirstFormCreatedIsTheMainForm) {
     EXPECT_EQ(app.MainForm(), first);
 }
 
-TEST_F(ApplicationTest, WhatOnCreateChangedIsPaintedWhenCreationEnds) {
+// The form paints once its window is first shown, and then the whole panel with what OnCreate changed:
+// nothing is painted twice at start.
+TEST_F(ApplicationTest, WhatOnCreateChangedIsPaintedWhenTheWindowIsFirstShown) {
     app.CreateForm(RecordingForm::Form1);
     const Bitmap& frame = RecordingForm::Form1->Frame();
+    EXPECT_EQ(frame.width(), 0) << "painted before the window was shown";
+    EXPECT_TRUE(host.presented.empty());
+    app.Run();
     ASSERT_EQ(frame.width(), 32);
     EXPECT_TRUE(AreaIs(frame, {20, 4, 3, 3}, kRed));
     EXPECT_TRUE(AreaIs(frame, {4, 4, 3, 3}, kWhite));

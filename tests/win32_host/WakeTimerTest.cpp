@@ -1,5 +1,6 @@
 // The wake-up: it comes through its handle once the asked time is reached, never before it is due, at once
-// for a time already past, and not at all once cancelled or replaced.
+// for a time already past, and not at all once cancelled or replaced; a series of evenly spaced wake-ups sets
+// the system's timer once, and stops when no next one is asked.
 #include "hosts/win32/WakeTimer.h"
 
 #include <gtest/gtest.h>
@@ -88,6 +89,54 @@ TEST(WakeTimer, ALaterCallReplacesTheEarlierOne) {
     ASSERT_TRUE(timer.WakeAt(timer.Now() + 60000, kNoWakeUp));
     EXPECT_EQ(WaitForSingleObject(timer.ArmedHandle(), 200), static_cast<DWORD>(WAIT_TIMEOUT))
         << "the wake-up in 20 ms still came after it was replaced by one in a minute";
+}
+
+// Asks for wake-ups every `spacing` ms after `start`, taking each one as the host does; the series numbers
+// `count`. Returns false if one never comes or comes early.
+bool RunSeries(WakeTimer& timer, std::int64_t start, std::int64_t spacing, int count) {
+    for (int k = 1; k <= count; ++k) {
+        const std::int64_t at = start + k * spacing;
+        if (!timer.WakeAt(at, kNoWakeUp) || !WaitUntilTaken(timer) || timer.Now() < at)
+            return false;
+    }
+    return true;
+}
+
+TEST(WakeTimer, EvenlySpacedWakeUpsSetTheTimerOnceForTheWholeSeries) {
+    WakeTimer timer;
+    const std::int64_t start = timer.Now();
+    ASSERT_TRUE(RunSeries(timer, start, 20, 8));
+    // The first one is set alone (nothing says yet that a series follows), the second starts the period.
+    EXPECT_EQ(timer.TimesSet(), 2);
+
+    // Another spacing starts another series.
+    const std::int64_t later = start + 8 * 20;
+    ASSERT_TRUE(RunSeries(timer, later, 35, 4));
+    EXPECT_EQ(timer.TimesSet(), 3);
+}
+
+TEST(WakeTimer, ASeriesThatEndsStopsComing) {
+    WakeTimer timer;
+    const std::int64_t start = timer.Now();
+    ASSERT_TRUE(timer.WakeAt(start + 10, kNoWakeUp));
+    HANDLE handle = timer.ArmedHandle();
+    ASSERT_TRUE(WaitUntilTaken(timer));
+    ASSERT_TRUE(RunSeries(timer, start + 10, 10, 2));
+    // Served, and no next wake-up asked for: the period stops.
+    timer.EndWake();
+    EXPECT_EQ(timer.ArmedHandle(), nullptr);
+    EXPECT_EQ(WaitForSingleObject(handle, 100), static_cast<DWORD>(WAIT_TIMEOUT))
+        << "the timer still fires every 10 ms after the series ended";
+}
+
+TEST(WakeTimer, AWakeUpOffTheSeriesReplacesItsPeriod) {
+    WakeTimer timer;
+    const std::int64_t start = timer.Now();
+    ASSERT_TRUE(RunSeries(timer, start, 10, 3));
+    ASSERT_TRUE(timer.WakeAt(timer.Now() + 60000, kNoWakeUp));
+    timer.EndWake();
+    EXPECT_EQ(WaitForSingleObject(timer.ArmedHandle(), 200), static_cast<DWORD>(WAIT_TIMEOUT))
+        << "the period of 10 ms still fires after a wake-up a minute away was asked for";
 }
 
 } // namespace
