@@ -1,5 +1,7 @@
 #include "Bitmap.h"
 
+#include "FillWords.h"
+
 #include <cstring>
 
 namespace drawing {
@@ -28,9 +30,12 @@ int bmpRowSize(int width) {
 
 } // namespace
 
+// Filled by copying what is filled already, in doubling blocks: a window's frame is filled at start, and a
+// word-by-word fill of its 300,000 pixels takes as long as painting the whole panel.
 Bitmap::Bitmap(int width, int height, TColor fill)
-    : m_width(width), m_height(height), m_pixels(std::size_t(width) * std::size_t(height), fill.pixel()) {
+    : m_width(width), m_height(height), m_pixels(std::size_t(width) * std::size_t(height)) {
     assert(width >= 0 && height >= 0 && "Bitmap with a negative size");
+    fillWords(m_pixels.data(), m_pixels.size(), fill.pixel());
 }
 
 std::optional<Bitmap> Bitmap::fromBmp(std::span<const std::uint8_t> bytes) {

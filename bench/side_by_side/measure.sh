@@ -2,10 +2,11 @@
 # The animation's cost side by side, run by hand (never by CI). In one run, round after round, it starts each
 # of these on an X server of its own (Xvfb) and measures it the same way:
 #   program   the program at its fastest pace: U_DS raised to 8 V by 8 clicks on its up arrow, U_GS 0 V
-#   resting   the program as it starts: nothing moves
+#   resting   the program as it starts, never clicked: nothing moves
 #   whole     a plain Qt widget that repaints its whole 497 x 609 image every 20 ms
 #   rects     a plain Qt widget that calls update(QRect) for 29 small rectangles every 20 ms
 #   empty     the same Qt widget with nothing drawn and nothing ticking: the memory floor
+# Every window but the resting program's gets the same eight clicks (see click_eight_times).
 # For each: the CPU of the program and of its X server over a fixed window (utime + stime from
 # /proc/PID/stat), its resident memory at the end of the window, and the first-frame time of a separate start
 # with --probe. Then the medians over the rounds and the goal ratios.
@@ -82,10 +83,12 @@ resident_kb() {
     awk '/^VmRSS:/ {print $2}' "/proc/$1/status"
 }
 
-# The program at its fastest pace: eight clicks on the U_DS up arrow (the up-down at 272, 209, 17 x 25).
-raise_drain_voltage() {
+# Eight clicks at the place of the program's U_DS up arrow (the up-down at 272, 209, 17 x 25): they bring the
+# program to its fastest pace. The reference widgets get the same clicks and ignore them, so that every
+# measured window has handled the same input, and holds the code that handles it in memory.
+click_eight_times() { # WINDOW_TITLE_PATTERN
     local window_id
-    window_id=$(DISPLAY=:$display xdotool search --sync --onlyvisible --name '^JFET$' | head -1)
+    window_id=$(DISPLAY=:$display xdotool search --sync --onlyvisible --name "$1" | head -1)
     for _ in $(seq 8); do
         DISPLAY=:$display xdotool mousemove --window "$window_id" 280 214 click 1
         sleep 0.15
@@ -99,9 +102,11 @@ measure() {
     start_xvfb
     DISPLAY=:$display "$@" >/dev/null 2>&1 &
     subject_pid=$!
-    if [[ $name == program ]]; then
-        raise_drain_voltage
-    fi
+    case $name in
+    program) click_eight_times '^JFET$' ;;
+    whole | empty) click_eight_times '^Whole image$' ;;
+    rects) click_eight_times '^Moving dots$' ;;
+    esac
     sleep "$settle"
     local program_before server_before program_after server_after
     program_before=$(cpu_ticks "$subject_pid")
