@@ -6,6 +6,8 @@
 //   resting    the program's page as it opens: nothing moves
 //   reference  reference.html: a canvas of the panel's size and 29 small areas put into it every 20 ms
 //   reference-desynchronized  the same with a desynchronized canvas, as the program's page has
+//   reference-one-area  the same with one area of 6 x 5 pixels per tick: what a browser spends on a frame
+//              whatever changes in it (PAGES=reference,reference-one-area,empty)
 //   empty      empty.html: nothing ticks, the floor
 //   before     with BEFORE_SITE set to another build of the site: that page at its fastest pace, for a change
 //              measured before and after in the same run (PAGES=before,fastest)
@@ -130,8 +132,9 @@ async function measure(mode, name, urls) {
                     await panel.click('ds+');
             }
         } else {
-            await page.goto(name === 'reference-desynchronized' ? urls.reference + 'reference.html?desynchronized' :
-                urls.reference + `${name}.html`);
+            const variants = { 'reference-desynchronized': 'reference.html?desynchronized',
+                'reference-one-area': 'reference.html?one-area' };
+            await page.goto(urls.reference + (variants[name] || `${name}.html`));
         }
         await sleep(settleSeconds * 1000);
         const xServer = mode === 'headless' ? null : Number(process.env.XVFB_PID);
