@@ -1,6 +1,5 @@
 #include "FormWindow.h"
 
-#include "PanelView.h"
 #include "QtGeometry.h"
 
 #include "components/HostWindow.h"
@@ -34,8 +33,7 @@ void placeBar(QScrollBar& bar, const QRect& place, int maximum, int pageStep, bo
 
 } // namespace
 
-FormWindow::FormWindow(components::HostWindow& window)
-    : m_window(window), m_view(new PanelView(window, this)) {
+FormWindow::FormWindow(components::HostWindow& window) : PanelView(window, nullptr), m_window(window) {
     setWindowTitle(QString::fromStdString(window.Title()));
     // The panel sits at the client area's top-left, its scroll bars right and below, in either direction.
     setLayoutDirection(Qt::LeftToRight);
@@ -44,10 +42,6 @@ FormWindow::FormWindow(components::HostWindow& window)
 }
 
 FormWindow::~FormWindow() = default;
-
-QWidget* FormWindow::viewport() const {
-    return m_view;
-}
 
 QScrollBar* FormWindow::horizontalScrollBar() {
     return m_horizontal ? m_horizontal : (m_horizontal = makeBar(Qt::Horizontal));
@@ -106,7 +100,7 @@ void FormWindow::takeScreen() {
 void FormWindow::adaptToScreen() {
     takeScreen();
     layOutScrollBars();
-    m_view->update();
+    update();
 }
 
 void FormWindow::layOutScrollBars() {
@@ -117,7 +111,7 @@ void FormWindow::layOutScrollBars() {
     const components::ScrollGeometry geometry =
         m_window.LayoutScrolling({width(), height()}, {extent, extent});
     const components::Size view = geometry.viewport;
-    m_view->setGeometry(0, 0, view.width, view.height);
+    setViewArea({0, 0, view.width, view.height});
     // A bar is made only once it is needed; once made, it is kept in step, hidden or not.
     if (geometry.horizontal || m_horizontal)
         placeBar(*horizontalScrollBar(), {0, view.height, view.width, extent}, geometry.maxX, view.width,
@@ -131,14 +125,14 @@ void FormWindow::layOutScrollBars() {
 
 void FormWindow::scrolled() {
     m_window.SetScrollPosition(valueOf(m_horizontal), valueOf(m_vertical));
-    m_view->update();
+    update();
 }
 
 void FormWindow::present(std::span<const components::Rect> areas) {
     QRegion region;
     for (const components::Rect& area : m_plan.Merge(areas))
         region += toQRect(m_window.ClientRectCovering(area));
-    m_view->redraw(region);
+    redraw(region);
 }
 
 void FormWindow::resizeEvent(QResizeEvent* event) {

@@ -5,6 +5,8 @@
 
 #include "components/ShowingPlan.h"
 
+#include "PanelView.h"
+
 #include <QWidget>
 
 #include <span>
@@ -17,13 +19,11 @@ class HostWindow;
 
 namespace qthost {
 
-class PanelView;
-
 // The main form's top-level window: the view of the panel at the client area's top-left whatever the layout
 // direction, and scroll bars right and below it when the client area is smaller than the panel. The layer
 // decides the scale, the scroll bars and what beyond the panel shows; only the areas the layer presents are
 // drawn again.
-class FormWindow : public QWidget {
+class FormWindow : public PanelView {
   public:
     explicit FormWindow(components::HostWindow& window);
     ~FormWindow() override;
@@ -34,8 +34,8 @@ class FormWindow : public QWidget {
     void present(std::span<const components::Rect> areas);
     [[nodiscard]] components::HostWindow& hostWindow() const { return m_window; }
 
-    // The part of the client area that shows the panel.
-    [[nodiscard]] QWidget* viewport() const;
+    // The widget that shows the panel and takes its input: the window itself, the panel in its viewArea().
+    [[nodiscard]] QWidget* viewport() { return this; }
     // The scroll bars, made when first needed (most windows never need them); hidden while the panel fits.
     QScrollBar* horizontalScrollBar();
     QScrollBar* verticalScrollBar();
@@ -61,7 +61,6 @@ class FormWindow : public QWidget {
 
     components::HostWindow& m_window;
     components::ShowingPlan m_plan;
-    PanelView* m_view;
     QScrollBar* m_horizontal = nullptr;
     QScrollBar* m_vertical = nullptr;
     bool m_layingOut = false;

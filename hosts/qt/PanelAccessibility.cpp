@@ -29,7 +29,9 @@ PanelAccessibility* panelOf(QObject* clientArea) {
 // The client area: a widget as Qt sees it, whose children are the panel's controls.
 class ClientAreaAccessible : public QAccessibleWidget {
   public:
-    explicit ClientAreaAccessible(QWidget* clientArea) : QAccessibleWidget(clientArea, QAccessible::Client) {}
+    // A window that is its own client area is told as a window.
+    explicit ClientAreaAccessible(QWidget* clientArea)
+        : QAccessibleWidget(clientArea, clientArea->isWindow() ? QAccessible::Window : QAccessible::Client) {}
 
     [[nodiscard]] int childCount() const override {
         return QAccessibleWidget::childCount() + int(controls().size());

@@ -18,6 +18,14 @@ PanelView::PanelView(components::HostWindow& window, QWidget* parent) : QWidget(
     setAttribute(Qt::WA_NoSystemBackground);
 }
 
+void PanelView::setViewArea(const QRect& area) {
+    m_viewArea = area;
+}
+
+bool PanelView::reachesPanel(const QPointF& point) const {
+    return QRectF(m_viewArea).contains(point) || !QRectF(rect()).contains(point);
+}
+
 void PanelView::redraw(const QRegion& region) {
     if (!drawNow(region))
         update(region);
@@ -33,7 +41,7 @@ bool PanelView::drawNow(const QRegion& region) {
     if (store == nullptr || handle == nullptr || !handle->isExposed() || !isVisible())
         return false;
     const QPoint offset = mapTo(top, QPoint());
-    const QRegion onWindow = (region & rect()).translated(offset);
+    const QRegion onWindow = (region & m_viewArea).translated(offset);
     if (onWindow.isEmpty())
         return true;
     store->beginPaint(onWindow);
@@ -42,7 +50,7 @@ bool PanelView::drawNow(const QRegion& region) {
     if (QPaintDevice* device = store->paintDevice()) {
         {
             QPainter painter(device);
-            draw(painter, region & rect(), offset);
+            draw(painter, region & m_viewArea, offset);
         }
         sent = device->devType() == QInternal::Image &&
                putOnScreen(*static_cast<QImage*>(device), onWindow, *handle);
@@ -65,7 +73,10 @@ bool PanelView::putOnScreen(const QImage& store, const QRegion& onWindow, QWindo
 
 void PanelView::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    draw(painter, event->region(), {});
+    // The corner between two scroll bars is the window's own.
+    for (const QRect& rect : event->region() - m_viewArea)
+        painter.fillRect(rect, palette().window());
+    draw(painter, event->region() & m_viewArea, {});
 }
 
 // The view is drawn in device pixels, so every panel pixel lands on whole device pixels, whatever fraction
@@ -122,7 +133,7 @@ const QImage& PanelView::frameImage() {
 
 void PanelView::mousePressEvent(QMouseEvent* event) {
     // The up-down arrows answer the primary button only.
-    if (event->button() == Qt::LeftButton)
+    if (event->button() == Qt::LeftButton && reachesPanel(event->position()))
         m_window.ButtonDown(event->position().x(), event->position().y());
 }
 

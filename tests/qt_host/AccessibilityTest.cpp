@@ -208,12 +208,12 @@ TEST_F(Accessibility, RectanglesFollowTheScrolledPanel) {
 TEST_F(Accessibility, TheWindowShowsThePanelAsPaintedAndTheDesktopKnowsItsEntry) {
     tree(); // assistive technology has looked
     click(kGateUp);
-    const QImage shot = window().viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage shot = window().grab(window().viewArea()).toImage().convertToFormat(QImage::Format_RGB32);
     // The part of the panel the window shows whole (a small screen shrinks the window).
     const double units = scale().unitsPerPanelPixel();
     const QRect shown = QRect(0, 0, 497, 609)
-                            .intersected({0, 0, int(window().viewport()->width() / units),
-                                          int(window().viewport()->height() / units)});
+                            .intersected({0, 0, int(window().viewArea().width() / units),
+                                          int(window().viewArea().height() / units)});
     EXPECT_EQ(firstDifference(jfet::Form1->Frame(), shot, scale().factor, shown), "");
     // The window names the desktop entry that is installed, and the entry's icon by the same name.
     qthost::IdentifyApplication();

@@ -16,8 +16,8 @@ TEST_F(PictureTest, TheViewFollowsTheScreensRatioWithAWholeFactor) {
     EXPECT_EQ(scale().devicePixelsPerUnit, dpr);
     EXPECT_EQ(scale().factor, components::PixelScale::FactorForDensity(dpr));
     const components::Size units = scale().unitsSize({TestForm::kPanel.width, TestForm::kPanel.height});
-    EXPECT_GE(view().width(), units.width);
-    EXPECT_GE(view().height(), units.height);
+    EXPECT_GE(viewArea().width(), units.width);
+    EXPECT_GE(viewArea().height(), units.height);
 }
 
 TEST_F(PictureTest, TheViewShowsTheFramePixelForPixel) {

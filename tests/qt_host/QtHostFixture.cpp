@@ -59,7 +59,7 @@ void QtHostTest::moveTo(QPoint panelPixel) {
 }
 
 QImage QtHostTest::grabView() const {
-    return view().grab().toImage().convertToFormat(QImage::Format_RGB32);
+    return view().grab(viewArea()).toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 std::string QtHostTest::firstDifference(const QImage& shot, const QRect& panelArea, QPoint origin) const {

@@ -43,8 +43,9 @@ class QtHostTest : public ::testing::Test {
     QtHostTest();
     ~QtHostTest() override;
 
-    // The part of the window that shows the panel.
+    // The widget that shows the panel and takes its input, and the part of it that shows the panel.
     [[nodiscard]] QWidget& view() const { return *window->viewport(); }
+    [[nodiscard]] QRect viewArea() const { return window->viewArea(); }
     [[nodiscard]] const components::PixelScale& scale() const { return window->hostWindow().Scale(); }
 
     // A logical point of the view inside the given panel pixel.

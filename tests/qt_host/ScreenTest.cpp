@@ -44,8 +44,8 @@ TEST_F(ScreenTest, WhereThePanelFitsItShowsWholeWithoutScrollBarsElseTheBarsReac
         return;
     }
     EXPECT_TRUE(window->horizontalScrollBar()->isVisible() || window->verticalScrollBar()->isVisible());
-    EXPECT_EQ(window->horizontalScrollBar()->maximum(), std::max(0, panel.width - view().width()));
-    EXPECT_EQ(window->verticalScrollBar()->maximum(), std::max(0, panel.height - view().height()));
+    EXPECT_EQ(window->horizontalScrollBar()->maximum(), std::max(0, panel.width - viewArea().width()));
+    EXPECT_EQ(window->verticalScrollBar()->maximum(), std::max(0, panel.height - viewArea().height()));
 }
 
 // With Qt's right-to-left option the panel stays at the client area's top-left, and the scroll bars right
@@ -63,9 +63,9 @@ TEST(ScreenRightToLeft, ThePanelStaysAtTheTopLeftOfAWiderWindow) {
         window.resize(window.width() + 120, window.height());
         QTest::qWait(50);
         const int factor = window.hostWindow().Scale().factor;
-        const QImage shot = window.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage shot = window.grab(window.viewArea()).toImage().convertToFormat(QImage::Format_RGB32);
         EXPECT_EQ(firstDifference(form->Frame(), shot, factor, {0, 0, 60, 60}), "");
-        if (window.viewport()->width() > window.hostWindow().ClientSizeForPanel().width) {
+        if (window.viewArea().width() > window.hostWindow().ClientSizeForPanel().width) {
             EXPECT_EQ(shot.pixel(shot.width() - 1, 0), qRgb(255, 255, 255))
                 << "the form's white is on the right";
         }

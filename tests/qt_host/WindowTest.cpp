@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -23,17 +24,17 @@ TEST_F(WindowTest, IsTitledWithTheFormsCaption) {
 
 TEST_F(WindowTest, OpensWithTheWholePanelInViewAndNoScrollBar) {
     EXPECT_TRUE(window->findChildren<QScrollBar*>().isEmpty()) << "no bar is made while the panel fits";
-    QSize client = deviceSize(window->viewport()->size(), scale().devicePixelsPerUnit);
+    QSize client = deviceSize(window->viewArea().size(), scale().devicePixelsPerUnit);
     EXPECT_GE(client.width(), TestForm::kPanel.width * scale().factor);
     EXPECT_GE(client.height(), TestForm::kPanel.height * scale().factor);
-    EXPECT_EQ(window->viewport()->geometry().topLeft(), QPoint(0, 0)) << "the client area is all viewport";
+    EXPECT_EQ(window->viewArea().topLeft(), QPoint(0, 0)) << "the client area is all viewport";
     EXPECT_FALSE(window->horizontalScrollBar()->isVisible());
     EXPECT_FALSE(window->verticalScrollBar()->isVisible());
     EXPECT_EQ(firstDifference(grabView(), panelRect()), "") << "the panel lies at the client area's origin";
 }
 
 TEST_F(WindowTest, ALargerWindowShowsTheFormsColourBeyondThePanelWhichStaysAtTheOrigin) {
-    window->resize(view().width() + 200, view().height() + 150);
+    window->resize(viewArea().width() + 200, viewArea().height() + 150);
     processEventsFor(50);
 
     QImage shot = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -52,14 +53,34 @@ TEST_F(WindowTest, ALargerWindowShowsTheFormsColourBeyondThePanelWhichStaysAtThe
             EXPECT_EQ(shot.pixel(x, y), white) << "below the panel at device (" << x << ", " << y << ")";
 }
 
+// Where both scroll bars show, the square between them is the window's: a press there does not reach the
+// panel part that lies beneath it.
+TEST_F(WindowTest, APressInTheCornerBetweenTheScrollBarsIsNotThePanels) {
+    // The window sized so that the corner lies over the up arrow of the unscrolled panel.
+    const int extent = window->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, window);
+    const components::Rect arrow = window->hostWindow().ClientRectCovering(
+        {TestForm::kArrows.x, TestForm::kArrows.y, TestForm::kArrows.width, 12});
+    const QPoint onArrow(arrow.x + arrow.width / 2, arrow.y + arrow.height / 2);
+    window->resize(onArrow.x() + extent / 2, onArrow.y() + extent / 2);
+    processEventsFor(50);
+    ASSERT_TRUE(window->horizontalScrollBar()->isVisible());
+    ASSERT_TRUE(window->verticalScrollBar()->isVisible());
+    ASSERT_TRUE(QRect(viewArea().bottomRight() + QPoint(1, 1), QSize(extent, extent)).contains(onArrow));
+
+    QTest::mouseClick(&view(), Qt::LeftButton, Qt::NoModifier, onArrow);
+    processEventsFor(30);
+    EXPECT_EQ(form->Readout->Caption(), "0") << "a press in the corner stepped the arrow beneath it";
+    EXPECT_FALSE(window->hostWindow().HoldsPointer());
+}
+
 TEST_F(WindowTest, ASmallerWindowScrollsThePanelWithoutMovingTheLayout) {
     window->resize(300, 200);
     processEventsFor(50);
     EXPECT_TRUE(window->horizontalScrollBar()->isVisible());
     EXPECT_TRUE(window->verticalScrollBar()->isVisible());
     const components::Size content = window->hostWindow().ClientSizeForPanel();
-    EXPECT_EQ(window->horizontalScrollBar()->maximum(), content.width - view().width());
-    EXPECT_EQ(window->verticalScrollBar()->maximum(), content.height - view().height());
+    EXPECT_EQ(window->horizontalScrollBar()->maximum(), content.width - viewArea().width());
+    EXPECT_EQ(window->verticalScrollBar()->maximum(), content.height - viewArea().height());
 
     // Scrolled to the end, the viewport shows the panel's far corner.
     window->horizontalScrollBar()->setValue(window->horizontalScrollBar()->maximum());
