@@ -25,8 +25,7 @@ class FirstPaintWatch : public QObject {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (!m_seen && event->type() == QEvent::Paint && watched->parent() &&
-            dynamic_cast<qthost::FormWindow*>(watched->parent())) {
+        if (!m_seen && event->type() == QEvent::Paint && dynamic_cast<qthost::FormWindow*>(watched)) {
             m_seen = true;
             QTimer::singleShot(0, [this] { report(); });
         }

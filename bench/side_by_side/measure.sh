@@ -129,7 +129,9 @@ first_frame() {
     shift
     start_xvfb
     local line
-    line=$(DISPLAY=:$display "$@" "$(date +%s%N)" 2>/dev/null | grep 'first frame' || true)
+    # A probe that never sees its first frame would hold the whole run: it has half a minute.
+    line=$(DISPLAY=:$display timeout 30 "$@" "$(date +%s%N)" 2>/dev/null | grep 'first frame' || true)
+    [[ -n $line ]] || echo "$name: no first frame within 30 s" >&2
     stop_all
     local ms=${line#first frame }
     ms=${ms%% ms*}
