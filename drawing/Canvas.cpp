@@ -129,8 +129,6 @@ void TCanvas::TextOut(int x, int y, std::string_view text) {
                     continue;
                 std::uint32_t& pixel = target.scanline(py)[px];
                 pixel = blend(pixel, Font.Color, coverage);
-                if (coverage < 255)
-                    m_surface->noteBlending();
             }
         }
         pen.X += glyph->advance;

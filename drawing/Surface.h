@@ -71,10 +71,8 @@ class Surface {
         }
     }
 
-    // A drawing that mixed its ink with what was there (text) says so: its pixels depend on what lay beneath.
-    void noteBlending() { m_blended = true; }
-    // Whether a recording surface has handed over every write: nothing blended, nothing left undone.
-    [[nodiscard]] bool recordedAll() const { return !m_blended && !m_unrecorded; }
+    // Whether a recording surface has handed over every write, leaving nothing undone.
+    [[nodiscard]] bool recordedAll() const { return !m_unrecorded; }
     [[nodiscard]] bool recording() const { return m_recorder != nullptr; }
     // A write that a recording surface cannot hand over was left undone.
     void noteUnrecorded() { m_unrecorded = true; }
@@ -94,7 +92,6 @@ class Surface {
     SpanRecorder* m_recorder = nullptr;
     const ClipRegion& m_clip;
     std::uint64_t m_pixelsWritten = 0;
-    bool m_blended = false;
     bool m_unrecorded = false;
 };
 
