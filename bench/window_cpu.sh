@@ -1,26 +1,31 @@
 #!/usr/bin/env bash
-# window_cpu.sh qt JFET | window_cpu.sh wine JFET.EXE RUN_UNDER_WINE
+# window_cpu.sh qt JFET | window_cpu.sh wine JFET.EXE RUN_UNDER_WINE [ARGUMENT...]
 # A side-by-side measure, not a test: starts the program on a virtual X display of its own and prints the CPU
 # it uses at rest and at the fastest pace (U_DS 8 V, U_GS 0 V), with its resident memory. Under Wine the
 # wineserver's CPU counts with the program's. Needs Xvfb, openbox and xdotool.
+# The window is found by its title, WINDOW_TITLE ("JFET" unless set); the ARGUMENTs go to the Windows program:
+#   WINDOW_TITLE=Dots window_cpu.sh wine build-windows/bench/wine_floor/wine_moving_dots.exe RUNNER Dots one
+# measures the Windows floor, a plain Win32 window moving 29 dots every 20 ms, which ignores the clicks
+# (see wine_floor/MovingDots.cpp for what it puts).
 set -euo pipefail
 kind="$1"
 program="$2"
 seconds="${SECONDS_PER_MEASURE:-10}"
+title="${WINDOW_TITLE:-JFET}"
 
 source "$(dirname "${BASH_SOURCE[0]}")/../scripts/x-display.sh"
 x_scratch
 x_display_start 1280x1024x24 "$work"
 
 if [ "$kind" = "wine" ]; then
-    "$3" "$program" < /dev/null > /dev/null 2>&1 &
+    "$3" "$program" "${@:4}" < /dev/null > /dev/null 2>&1 &
 else
     env -u QT_QPA_PLATFORM "$program" > /dev/null 2>&1 &
 fi
 program_pid=$!
 pids+=($program_pid)
-window="$(timeout 60 xdotool search --sync --onlyvisible --name "^JFET$" | head -n1 || true)"
-[ -n "$window" ] || { echo "no window titled JFET"; exit 1; }
+window="$(timeout 60 xdotool search --sync --onlyvisible --name "^$title$" | head -n1 || true)"
+[ -n "$window" ] || { echo "no window titled $title"; exit 1; }
 sleep 2
 
 # The processes that work for the program: itself, and under Wine the wineserver of its prefix (the runner

@@ -12,7 +12,9 @@
 # with --probe. Then the medians over the rounds and the goal ratios.
 #
 # A first frame is one start, and starts scatter by several milliseconds (the X server's and the file
-# cache's state): each round makes FIRST_FRAMES starts of each probe, so the medians resolve a millisecond.
+# cache's state): each round makes FIRST_FRAMES starts of each probe. The 29-rectangle widget is also started
+# a second time under a name of its own ("again"): how far its two medians lie apart is how finely the run
+# tells one first frame from another.
 #
 #   bench/side_by_side/measure.sh BUILD_DIR
 #       (ROUNDS=5 WINDOW_SECONDS=10 SETTLE_SECONDS=2 FIRST_FRAMES=8 to change)
@@ -146,12 +148,13 @@ probe_in_turn() { # INDEX
     1) first_frame whole "$whole" --probe ;;
     2) first_frame rects "$rects" --probe ;;
     3) first_frame empty "$whole" --empty --probe ;;
+    4) first_frame again "$rects" --probe ;;
     esac
 }
 for round in $(seq "$rounds"); do
     echo "round $round of $rounds" >&2
     for start in $(seq "$first_frames"); do
-        for turn in 0 1 2 3; do probe_in_turn $(((turn + round + start) % 4)); done
+        for turn in 0 1 2 3 4; do probe_in_turn $(((turn + round + start) % 5)); done
     done
     measure program "$program"
     measure whole "$whole"
@@ -179,7 +182,8 @@ echo
 awk -v prog="$(together program)" -v whole="$(together whole)" -v rects="$(together rects)" \
     -v rest="$(median resting cpu_program)" \
     -v rss="$(median program rss_kb)" -v rssRects="$(median rects rss_kb)" -v rssEmpty="$(median empty rss_kb)" \
-    -v ff="$(median program first_frame_ms)" -v ffRects="$(median rects first_frame_ms)" '
+    -v ff="$(median program first_frame_ms)" -v ffRects="$(median rects first_frame_ms)" \
+    -v ffAgain="$(median again first_frame_ms)" '
     function verdict(ok) { return ok ? "reached" : "NOT reached" }
     BEGIN {
         printf "CPU, program + X server:   %.2f x the whole-image widget (goal <= 0.5: %s)\n", prog / whole, verdict(prog <= 0.5 * whole)
@@ -187,5 +191,6 @@ awk -v prog="$(together program)" -v whole="$(together whole)" -v rects="$(toget
         printf "resident memory:           %.2f x the 29-rectangle widget (goal <= 1: %s)\n", rss / rssRects, verdict(rss <= rssRects)
         printf "                           %.2f MB above the empty window (goal <= 2.5 MB: %s)\n", (rss - rssEmpty) / 1024, verdict(rss - rssEmpty <= 2.5 * 1024)
         printf "first frame:               %.2f x the 29-rectangle widget (goal <= 1: %s)\n", ff / ffRects, verdict(ff <= ffRects)
+        printf "                           (the widget's second start: %.2f x its first, the run's resolution)\n", ffAgain / ffRects
         printf "CPU at rest:               %.3f %% (goal 0: %s)\n", rest, verdict(rest == 0)
     }'
