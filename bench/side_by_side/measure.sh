@@ -191,6 +191,6 @@ awk -v prog="$(together program)" -v whole="$(together whole)" -v rects="$(toget
         printf "resident memory:           %.2f x the 29-rectangle widget (goal <= 1: %s)\n", rss / rssRects, verdict(rss <= rssRects)
         printf "                           %.2f MB above the empty window (goal <= 2.5 MB: %s)\n", (rss - rssEmpty) / 1024, verdict(rss - rssEmpty <= 2.5 * 1024)
         printf "first frame:               %.2f x the 29-rectangle widget (goal <= 1: %s)\n", ff / ffRects, verdict(ff <= ffRects)
-        printf "                           (the widget's second start: %.2f x its first, the run's resolution)\n", ffAgain / ffRects
+        printf "                           (the same widget started again: %.2f x, the resolution of the run)\n", ffAgain / ffRects
         printf "CPU at rest:               %.3f %% (goal 0: %s)\n", rest, verdict(rest == 0)
     }'
