@@ -5,9 +5,7 @@
 // it prints the milliseconds since that moment and the resident memory, and closes the window.
 #include "FirstFrame.h"
 
-#include "hosts/qt/DesktopHost.h"
 #include "hosts/qt/DesktopProgram.h"
-#include "hosts/qt/DisplayCheck.h"
 #include "hosts/qt/FormWindow.h"
 
 #include <QApplication>
@@ -46,15 +44,10 @@ class FirstPaintWatch : public QObject {
 
 } // namespace
 
-// The steps of the program's own main, with the watch added.
+// The program's own start, with the watch added.
 int main(int argc, char** argv) {
-    long long launchedNs = argc > 1 ? std::atoll(argv[1]) : 0;
-    qthost::DisplayCheck displayCheck;
-    QApplication application(argc, argv);
-    displayCheck.release();
-    qthost::IdentifyApplication();
+    const long long launchedNs = argc > 1 ? std::atoll(argv[1]) : 0;
     FirstPaintWatch watch(launchedNs);
-    application.installEventFilter(&watch);
-    qthost::DesktopHost host(0);
-    return qthost::RunUntilClosed(host);
+    return qthost::RunOnDesktop(argc, argv, 0,
+                                [&watch] { QApplication::instance()->installEventFilter(&watch); });
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 namespace qthost {
 
 class QtHost;
@@ -7,5 +9,10 @@ class QtHost;
 // Runs the program on the Qt host as the desktop program does: starts it, runs Qt's event loop until its
 // window is closed, and ends it. Returns the exit status. A QApplication must exist.
 int RunUntilClosed(QtHost& host);
+
+// The desktop program's whole start and run: the application made under the display check, its identity
+// told, the desktop host at the fixed factor (0: the screen's own), then RunUntilClosed. `beforeStart` runs
+// once the application exists, before the program starts (a measure installs its watch there).
+int RunOnDesktop(int& argc, char** argv, int fixedFactor, const std::function<void()>& beforeStart = {});
 
 } // namespace qthost
