@@ -11,10 +11,6 @@
 
 #include <optional>
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
-
 namespace qthost {
 
 int RunUntilClosed(QtHost& host) {
@@ -24,21 +20,7 @@ int RunUntilClosed(QtHost& host) {
     return status;
 }
 
-namespace {
-
-// The program's threads besides the main one are Qt's few helpers and the bus connecting ahead; each would
-// otherwise reserve and touch a heap of its own. One heap for all keeps their memory to what they use. It
-// holds only for threads made after it, so it comes first.
-void ShareOneHeapAmongThreads() {
-#if defined(__GLIBC__)
-    mallopt(M_ARENA_MAX, 1);
-#endif
-}
-
-} // namespace
-
 int RunOnDesktop(int& argc, char** argv, int fixedFactor, const std::function<void()>& beforeStart) {
-    ShareOneHeapAmongThreads();
     DisplayCheck displayCheck;
     QApplication application(argc, argv);
     displayCheck.release();

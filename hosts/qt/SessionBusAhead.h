@@ -1,5 +1,7 @@
 #pragma once
 
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 namespace qthost {
@@ -12,7 +14,7 @@ class SessionBusAhead {
   public:
     // Starts connecting. A QApplication must exist.
     SessionBusAhead();
-    // Waits until the connecting is over, made or not.
+    // Waits until the connecting is over, made or not, and lets the thread end.
     ~SessionBusAhead();
     SessionBusAhead(const SessionBusAhead&) = delete;
     SessionBusAhead& operator=(const SessionBusAhead&) = delete;
@@ -22,6 +24,14 @@ class SessionBusAhead {
     [[nodiscard]] static bool PlatformConnectsOnShow();
 
   private:
+    void connectThenStay();
+
+    // The thread stays, idle, until this goes: a thread's end is code and memory (its heap handed back, its
+    // stack kept for another) that the program would otherwise never touch while it runs.
+    std::mutex m_mutex;
+    std::condition_variable m_released;
+    bool m_ending = false;
+    // Last, so that what it waits on is made before it starts.
     std::thread m_connecting;
 };
 
