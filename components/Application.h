@@ -6,7 +6,9 @@
 #include "Object.h"
 #include "TimerQueue.h"
 
+#include <deque>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -16,7 +18,7 @@ namespace components {
 // and shows the standard error report for an error that escapes a handler.
 class TApplication : public TComponent {
   public:
-    explicit TApplication(Host& host) : m_host(host), m_timers(host) {}
+    explicit TApplication(Host& host);
     ~TApplication() override;
 
     void Initialize() {}
@@ -37,8 +39,15 @@ class TApplication : public TComponent {
     // host's event loop runs the program until the window is closed.
     void Run();
 
-    // The standard error report, titled as the main window.
+    // The standard error report, titled as the main window. While one shows, a further one waits until it
+    // is closed.
     void ShowException(const std::string& message);
+    // The host's report was closed by the user: the next waiting one shows.
+    void ReportClosed();
+    [[nodiscard]] bool ReportShowing() const { return m_reportShowing; }
+
+    // A form's paint is done: the main window presents it, once it is open.
+    void PresentPaint(const TForm& form, std::span<const Rect> painted);
 
     [[nodiscard]] Host& GetHost() const { return m_host; }
     [[nodiscard]] TimerQueue& Timers() { return m_timers; }
@@ -47,11 +56,16 @@ class TApplication : public TComponent {
     [[nodiscard]] HostWindow* MainWindow() const { return m_mainWindow.get(); }
 
   private:
+    void showNextReport();
+
     Host& m_host;
     TimerQueue m_timers;
     std::vector<std::unique_ptr<TForm>> m_forms;
     TForm* m_mainForm = nullptr;
     std::unique_ptr<HostWindow> m_mainWindow;
+    std::deque<std::string> m_waitingReports;
+    bool m_reportShowing = false;
+    bool m_inShowError = false;
 };
 
 } // namespace components

@@ -93,7 +93,7 @@ void TForm::paintMarkedOnce() {
         failure = kUnknownError;
     }
     m_inPaint = false;
-    GetHost().Present(m_painting.rects());
+    m_application.PresentPaint(*this, m_painting.rects());
     // Reported once the paint is over, so whatever the report changes is painted too.
     if (failure)
         DeferReport(*failure);

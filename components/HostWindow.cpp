@@ -1,11 +1,45 @@
 #include "HostWindow.h"
 
+#include "Application.h"
 #include "Form.h"
 #include "TimerQueue.h"
+#include "drawing/Rounding.h"
 
 #include <algorithm>
 
 namespace components {
+
+namespace {
+
+int floorDiv(int value, int divisor) {
+    return value >= 0 ? value / divisor : -((-value + divisor - 1) / divisor);
+}
+
+int ceilDiv(int value, int divisor) {
+    return -floorDiv(-value, divisor);
+}
+
+// A tiny tolerance, so that a product like 3 * 1.5 / 1.5 that should be whole does not round outwards.
+constexpr double kEpsilon = 1e-9;
+
+// The whole rectangle that covers a rectangle scaled by `by`, rounded outwards.
+Rect scaledCovering(const Rect& area, double by) {
+    if (area.isEmpty())
+        return {};
+    const int left = drawing::floorToInt(area.x * by + kEpsilon);
+    const int top = drawing::floorToInt(area.y * by + kEpsilon);
+    const int right = drawing::ceilToInt(area.right() * by - kEpsilon);
+    const int bottom = drawing::ceilToInt(area.bottom() * by - kEpsilon);
+    return {left, top, right - left, bottom - top};
+}
+
+} // namespace
+
+HostWindow::HostWindow(TForm& form, TApplication& application, TimerQueue& timers, Host& host)
+    : m_form(form), m_application(application), m_timers(timers), m_host(host) {
+    m_puts.reserve(ShowingPlan::kReserve);
+    m_fills.reserve(4); // above, below, left and right of the panel
+}
 
 void HostWindow::SetScreen(double density, double devicePixelsPerUnit, Size available) {
     m_density = density;
@@ -57,7 +91,7 @@ Rect HostWindow::OpeningClientArea(const Rect& available, const FrameMargins& fr
 }
 
 // A bar takes room from the other direction, so one bar can bring the other: decide until nothing changes.
-ScrollGeometry HostWindow::LayoutScrolling(Size client, Size bar) const {
+ScrollGeometry HostWindow::LayoutScrolling(Size client, Size bar) {
     ScrollGeometry geometry;
     geometry.content = ClientSizeForPanel();
     geometry.viewport = client;
@@ -74,16 +108,36 @@ ScrollGeometry HostWindow::LayoutScrolling(Size client, Size bar) const {
     geometry.viewport = {std::max(0, geometry.viewport.width), std::max(0, geometry.viewport.height)};
     geometry.maxX = geometry.horizontal ? geometry.content.width - geometry.viewport.width : 0;
     geometry.maxY = geometry.vertical ? geometry.content.height - geometry.viewport.height : 0;
+    m_scrolling.SetGeometry(geometry);
     return geometry;
 }
 
-void HostWindow::SetScrollPosition(int x, int y) {
-    m_scrollX = x;
-    m_scrollY = y;
+bool HostWindow::SetScrollPosition(int x, int y) {
+    return m_scrolling.ScrollTo(x, y);
+}
+
+bool HostWindow::ScrollLines(int right, int down) {
+    return m_scrolling.ScrollLines(right, down);
+}
+
+bool HostWindow::ScrollPages(int right, int down) {
+    return m_scrolling.ScrollPages(right, down);
+}
+
+bool HostWindow::Wheel(int right, int down) {
+    return !ReportShowing() && m_scrolling.Wheel(right, down);
+}
+
+bool HostWindow::KeyDown(Key key) {
+    if (ReportShowing())
+        return false;
+    bool moved = false;
+    return m_scrolling.Key(key, moved);
 }
 
 TPoint HostWindow::panelPointAt(double x, double y) const {
-    return m_scale.panelPointAt(x + m_scrollX, y + m_scrollY);
+    const TPoint scroll = ScrollPosition();
+    return m_scale.panelPointAt(x + scroll.X, y + scroll.Y);
 }
 
 // The press is the form's to keep: the control the button went down on holds it until the button comes up,
@@ -92,7 +146,11 @@ bool HostWindow::HoldsPointer() const {
     return m_form.HasMouseCapture();
 }
 
-void HostWindow::ButtonDown(double x, double y) {
+// Only the primary button presses; while the error report shows, the panel takes no press at all.
+void HostWindow::ButtonDown(double x, double y, Button button) {
+    if (button != Button::Primary || ReportShowing())
+        return;
+    m_primaryDown = true;
     const TPoint at = panelPointAt(x, y);
     m_form.MouseDown(at.X, at.Y);
 }
@@ -102,12 +160,16 @@ void HostWindow::PointerMove(double x, double y) {
     m_form.MouseMove(at.X, at.Y);
 }
 
-void HostWindow::ButtonUp(double x, double y) {
+void HostWindow::ButtonUp(double x, double y, Button button) {
+    if (button != Button::Primary)
+        return;
+    m_primaryDown = false;
     const TPoint at = panelPointAt(x, y);
     m_form.MouseUp(at.X, at.Y);
 }
 
 void HostWindow::PointerLost() {
+    m_primaryDown = false;
     m_form.MouseCaptureLost();
 }
 
@@ -115,8 +177,12 @@ void HostWindow::Wake() {
     m_timers.Wake();
 }
 
-void HostWindow::Expose() {
-    m_form.PaintWholePanel();
+void HostWindow::ReportClosed() {
+    m_application.ReportClosed();
+}
+
+bool HostWindow::ReportShowing() const {
+    return m_application.ReportShowing();
 }
 
 void HostWindow::Close() {
@@ -124,19 +190,75 @@ void HostWindow::Close() {
     m_host.Quit(0);
 }
 
+TPoint HostWindow::deviceOrigin() const {
+    const TPoint scroll = ScrollPosition();
+    const double ratio = m_scale.devicePixelsPerUnit;
+    return {-drawing::roundToInt(scroll.X * ratio), -drawing::roundToInt(scroll.Y * ratio)};
+}
+
+Rect HostWindow::DeviceRectOf(const Rect& panelArea) const {
+    const TPoint origin = deviceOrigin();
+    const int factor = m_scale.factor;
+    return {origin.X + panelArea.x * factor, origin.Y + panelArea.y * factor, panelArea.width * factor,
+            panelArea.height * factor};
+}
+
 Rect HostWindow::ClientRectCovering(const Rect& panelArea) const {
-    return m_scale.unitsRectCovering(panelArea).translated(-m_scrollX, -m_scrollY);
+    const TPoint scroll = ScrollPosition();
+    return m_scale.unitsRectCovering(panelArea).translated(-scroll.X, -scroll.Y);
 }
 
-Rect HostWindow::PanelRectCovering(const Rect& clientArea) const {
-    const Size panel = PanelSize();
-    return m_scale.panelRectCovering(clientArea.translated(m_scrollX, m_scrollY))
-        .intersected({0, 0, panel.width, panel.height});
+Rect HostWindow::UnitsCovering(const Rect& area) const {
+    return scaledCovering(area, 1.0 / m_scale.devicePixelsPerUnit);
 }
 
-Rect HostWindow::ClientRectInsidePanel() const {
-    const Size panel = PanelSize();
-    return m_scale.unitsRectInside({0, 0, panel.width, panel.height}).translated(-m_scrollX, -m_scrollY);
+Rect HostWindow::DevicePixelsCovering(const Rect& area) const {
+    return scaledCovering(area, m_scale.devicePixelsPerUnit);
+}
+
+void HostWindow::addPut(const Rect& source) {
+    if (!source.isEmpty())
+        m_puts.push_back({source, DeviceRectOf(source)});
+}
+
+Showing HostWindow::ShowingFor(const Rect& area) {
+    m_puts.clear();
+    m_fills.clear();
+    const Size size = PanelSize();
+    const Rect panelOnDevice = DeviceRectOf({0, 0, size.width, size.height});
+    // The panel pixels under the area, rounded outwards: the targets reach no further than a panel pixel
+    // beyond it.
+    const TPoint origin = deviceOrigin();
+    const int factor = m_scale.factor;
+    const Rect inPanel = area.intersected(panelOnDevice);
+    if (!inPanel.isEmpty()) {
+        const int left = floorDiv(inPanel.x - origin.X, factor);
+        const int top = floorDiv(inPanel.y - origin.Y, factor);
+        const int right = ceilDiv(inPanel.right() - origin.X, factor);
+        const int bottom = ceilDiv(inPanel.bottom() - origin.Y, factor);
+        addPut(Rect{left, top, right - left, bottom - top});
+    }
+    // Above, below, left and right of the panel.
+    const Rect strips[] = {
+        {area.x, area.y, area.width, panelOnDevice.y - area.y},
+        {area.x, panelOnDevice.bottom(), area.width, area.bottom() - panelOnDevice.bottom()},
+        {area.x, panelOnDevice.y, panelOnDevice.x - area.x, panelOnDevice.height},
+        {panelOnDevice.right(), panelOnDevice.y, area.right() - panelOnDevice.right(), panelOnDevice.height},
+    };
+    for (const Rect& strip : strips)
+        if (const Rect fill = strip.intersected(area); !fill.isEmpty())
+            m_fills.push_back(fill);
+    return {{}, m_puts, m_fills, BeyondColor()};
+}
+
+void HostWindow::PresentPaint(std::span<const Rect> painted) {
+    if (!m_open || painted.empty())
+        return;
+    m_puts.clear();
+    m_fills.clear();
+    for (const Rect& merged : m_plan.Merge(painted))
+        addPut(merged);
+    m_host.Present({painted, m_puts, m_fills, BeyondColor()});
 }
 
 TColor HostWindow::BeyondColor() const {

@@ -3,12 +3,17 @@
 #include "DrawingTypes.h"
 #include "Host.h"
 #include "PixelScale.h"
+#include "Scrolling.h"
+#include "ShowingPlan.h"
 #include "drawing/Bitmap.h"
 #include "drawing/Color.h"
 #include "drawing/Geometry.h"
 
+#include <vector>
+
 namespace components {
 
+class TApplication;
 class TForm;
 class TimerQueue;
 
@@ -20,29 +25,20 @@ struct FrameMargins {
     int bottom = 0;
 };
 
-// The scroll bars of a form with AutoScroll for a given client area, in window units.
-struct ScrollGeometry {
-    bool horizontal = false; // a horizontal scroll bar shows
-    bool vertical = false;
-    Size viewport; // what is left of the client area for the panel beside the bars
-    Size content;  // the panel's extent
-    int maxX = 0;  // the furthest scroll offsets
-    int maxY = 0;
-
-    friend bool operator==(const ScrollGeometry&, const ScrollGeometry&) = default;
-};
+// The buttons of a mouse or pen: only the primary one presses an arrow.
+enum class Button { Primary, Other };
 
 // The layer's side of the window a host shows the main form in: the scale, the opening place, the scroll
-// geometry, the mapping of input and areas between window units and panel pixels, the press of the mouse
-// button and its capture, the wake-up and the close. components/Host.h says when a host calls what.
+// geometry and scrolling, the mapping of input and areas between window units, device pixels and panel
+// pixels, the press of the mouse button and its capture, the wake-up, the error report's state and the
+// close. components/Host.h says when a host calls what; a host calls nothing else of the layer.
 class HostWindow {
   public:
-    HostWindow(TForm& form, TimerQueue& timers, Host& host) : m_form(form), m_timers(timers), m_host(host) {}
+    HostWindow(TForm& form, TApplication& application, TimerQueue& timers, Host& host);
 
-    // The screen the window is on: `density` picks the whole factor (see PixelScale) unless a factor is
-    // fixed; `devicePixelsPerUnit` is how many device pixels one of the host's window units is. Given the
-    // screen's area for windows (window units), the factor that follows the density is lowered until the
-    // whole panel fits it, never below 1.
+    // The screen the window is on (components/Host.h says what the figures are on each host): `density`
+    // picks the whole factor (see PixelScale) unless a factor is fixed; given the room a client area has,
+    // the factor that follows the density is lowered until the whole panel fits it, never below 1.
     void SetScreen(double density, double devicePixelsPerUnit, Size available = {});
     // The largest whole factor up to `atMost` at which the whole panel fits `available` (window units); 0
     // when even 1 does not fit.
@@ -56,53 +52,84 @@ class HostWindow {
     // Where the client area opens: at the form's designed place when the window fits `available` (the
     // screen's area for windows), otherwise moved, and if need be shrunk, to lie within it.
     [[nodiscard]] Rect OpeningClientArea(const Rect& available, const FrameMargins& frame) const;
-    // The scroll bars for a client area of `client` (bars not taken off) with bars `bar` thick.
-    [[nodiscard]] ScrollGeometry LayoutScrolling(Size client, Size bar) const;
-    // How far the panel is scrolled, in window units; input and areas are mapped with it.
-    void SetScrollPosition(int x, int y);
-    [[nodiscard]] TPoint ScrollPosition() const { return {m_scrollX, m_scrollY}; }
 
-    // The primary button, in client coordinates (window units). Moves count only while the button is down.
-    void ButtonDown(double x, double y);
+    // The scroll bars for a client area of `client` (bars not taken off) with bars `bar` thick; the scroll
+    // position is kept within their reach from here on.
+    ScrollGeometry LayoutScrolling(Size client, Size bar);
+    // How far the panel is scrolled, in window units, clamped; input and areas are mapped with it. Each of
+    // the moves below returns whether the position changed: then the host moves its bars to
+    // ScrollPosition() and paints its client area again.
+    bool SetScrollPosition(int x, int y);
+    bool ScrollLines(int right, int down);
+    bool ScrollPages(int right, int down);
+    // The wheel's turns in 1/120 of a notch, positive down and right.
+    bool Wheel(int right, int down);
+    // A key pressed on the window. Returns whether the layer took it; a key it did not take is the host's
+    // (a shortcut, the system menu).
+    bool KeyDown(Key key);
+    [[nodiscard]] TPoint ScrollPosition() const { return m_scrolling.Position(); }
+
+    // A button, in client coordinates (window units). Moves count only while the primary button is down.
+    void ButtonDown(double x, double y, Button button = Button::Primary);
     void PointerMove(double x, double y);
-    void ButtonUp(double x, double y);
-    // The host lost the pointer while the button was down (another window took it, a touch was cancelled,
-    // the window was hidden): the button counts as let go somewhere the controls do not see.
+    void ButtonUp(double x, double y, Button button = Button::Primary);
+    // The host lost the pointer while the button was down (another window took it, a touch was cancelled):
+    // the button counts as let go somewhere the controls do not see.
     void PointerLost();
+    // The window was hidden, minimised or deactivated: a held button counts as let go.
+    void WindowHidden() { PointerLost(); }
     // While true, the host keeps the pointer captured: a control holds the button that went down on it.
     [[nodiscard]] bool HoldsPointer() const;
 
-    // The wake-up asked for with Host::WakeAt has come.
+    // The wake-up asked for with Host::WakeAt has come (or came early).
     void Wake();
-    // Paints the whole panel and presents it, as when the window is first shown; the form paints from then on.
-    void Expose();
+    // The user closed the error report.
+    void ReportClosed();
+    [[nodiscard]] bool ReportShowing() const;
     // The user closed the window: a held arrow is let go, and the program ends.
     void Close();
 
-    // A panel area in client coordinates, rounded outwards.
+    // What a part of the client area shows (device pixels of the client area): the frame's rectangles and
+    // the fills beyond the panel. Valid until the next call.
+    [[nodiscard]] Showing ShowingFor(const Rect& clientDeviceArea);
+    // A panel area in client coordinates (window units), rounded outwards: where a control is on screen.
     [[nodiscard]] Rect ClientRectCovering(const Rect& panelArea) const;
-    // The panel pixels a client area shows, rounded outwards and cut to the panel.
-    [[nodiscard]] Rect PanelRectCovering(const Rect& clientArea) const;
-    // The client area the panel's pixels fill entirely; the rest shows BeyondColor.
-    [[nodiscard]] Rect ClientRectInsidePanel() const;
+    // The client device rectangle of a panel rectangle (the whole factor, the scroll position taken off).
+    [[nodiscard]] Rect DeviceRectOf(const Rect& panelArea) const;
+    // The window units that cover a rectangle of the client's device pixels, rounded outwards.
+    [[nodiscard]] Rect UnitsCovering(const Rect& clientDeviceArea) const;
+    // The device pixels that cover a rectangle of window units, rounded outwards.
+    [[nodiscard]] Rect DevicePixelsCovering(const Rect& clientUnitsArea) const;
     [[nodiscard]] TColor BeyondColor() const;
     [[nodiscard]] const Bitmap& Frame() const;
     [[nodiscard]] Size PanelSize() const;
     [[nodiscard]] const std::string& Title() const;
     [[nodiscard]] const TimerQueue& Timers() const { return m_timers; }
 
+    // The layer's side of the start: the window was opened, paints are presented from now on.
+    void Opened() { m_open = true; }
+    // A paint is done: its areas go to the host's Present, merged and mapped, once the window is open.
+    void PresentPaint(std::span<const Rect> painted);
+
   private:
     [[nodiscard]] TPoint panelPointAt(double x, double y) const;
+    [[nodiscard]] TPoint deviceOrigin() const;
+    void addPut(const Rect& source);
 
     TForm& m_form;
+    TApplication& m_application;
     TimerQueue& m_timers;
     Host& m_host;
     PixelScale m_scale;
     double m_density = 1.0;
     Size m_available;
     int m_fixedFactor = 0;
-    int m_scrollX = 0;
-    int m_scrollY = 0;
+    Scrolling m_scrolling;
+    bool m_open = false;
+    bool m_primaryDown = false;
+    ShowingPlan m_plan;
+    std::vector<FramePut> m_puts; // kept between paints, so a paint allocates nothing once they have grown
+    std::vector<Rect> m_fills;
 };
 
 } // namespace components

@@ -15,6 +15,10 @@ namespace components {
 class ShowingPlan {
   public:
     static constexpr long long kSlackPixels = 2048;
+    // As many rectangles as a paint's region holds apart (drawing/ClipRegion.h): no paint allocates.
+    static constexpr std::size_t kReserve = 128;
+
+    ShowingPlan() { m_rects.reserve(kReserve); }
 
     // The rectangles that show `areas`; valid until the next call.
     std::span<const Rect> Merge(std::span<const Rect> areas);

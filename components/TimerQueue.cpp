@@ -8,7 +8,7 @@ TimerId TimerQueue::Start(int intervalMs, TimerClient& client) {
     const TimerId id = m_nextId++;
     m_timers.push_back({id, intervalMs, m_host.Now() + intervalMs, &client});
     // Every start asks the host again, so a host without a timer to give refuses the start itself.
-    m_armedFor = kNoWakeUp;
+    m_granted = false;
     if (!arm()) {
         m_timers.pop_back();
         arm();
@@ -23,7 +23,7 @@ void TimerQueue::Stop(TimerId id) {
     if (it == m_timers.end())
         return;
     m_timers.erase(it);
-    arm();
+    armOrTell();
 }
 
 // Timers started after the wake-up began (ids above notAfter) wait for a later wake-up, so each timer ticks
@@ -37,7 +37,8 @@ TimerQueue::Timer* TimerQueue::earliestDueBy(Millis now, TimerId notAfter) {
 }
 
 void TimerQueue::Wake() {
-    m_armedFor = kNoWakeUp; // the wake-up asked for has come
+    // The wake-up asked for has come, or the host woke early: either way it is asked for again below.
+    m_granted = false;
     const Millis now = m_host.Now();
     const TimerId lastBefore = m_nextId - 1;
     while (Timer* timer = earliestDueBy(now, lastBefore)) {
@@ -48,17 +49,32 @@ void TimerQueue::Wake() {
         TimerClient* client = timer->client;
         client->TimerTick(); // may start and stop timers: `timer` is not used after this
     }
-    arm();
+    armOrTell();
 }
 
 bool TimerQueue::arm() {
     Millis earliest = kNoWakeUp;
     for (const Timer& timer : m_timers)
         earliest = std::min(earliest, timer.dueAt);
-    if (earliest == m_armedFor)
+    if (m_granted && earliest == m_armedFor)
         return true;
+    // A timer running alone wakes the queue evenly spaced: the host may serve the series with one setting.
+    const Millis every = m_timers.size() == 1 ? std::max(0, m_timers.front().intervalMs) : 0;
+    m_granted = m_host.WakeAt(earliest, every) || (every > 0 && m_host.WakeAt(earliest, 0));
     m_armedFor = earliest;
-    return m_host.WakeAt(earliest);
+    return m_granted;
+}
+
+void TimerQueue::armOrTell() {
+    if (arm()) {
+        m_refusalTold = false;
+        return;
+    }
+    if (m_refusalTold)
+        return;
+    m_refusalTold = true;
+    if (onRefused)
+        onRefused();
 }
 
 } // namespace components

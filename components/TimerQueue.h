@@ -3,6 +3,7 @@
 #include "Host.h"
 
 #include <cstddef>
+#include <functional>
 #include <vector>
 
 namespace components {
@@ -23,9 +24,15 @@ inline constexpr TimerId kNoTimer = 0;
 // host's clock with the host's one wake-up, so every host ticks alike and to the millisecond.
 //
 // Pace: a timer started at t with interval I ticks at t + I, t + 2I, ... as long as the wake-ups come in
-// time; a wake-up a little late does not shift the period. After a stall of a whole interval or more (the
-// window dragged, the process stopped, a hidden browser tab) a timer ticks once, and its period starts over
-// from that tick, as a system timer does: a stall never brings a burst of ticks.
+// time; a wake-up a little late does not shift the period, and one that comes early ticks nothing and is
+// asked for again. After a stall of a whole interval or more (the window dragged, the process stopped, a
+// hidden browser tab) a timer ticks once, and its period starts over from that tick, as a system timer does:
+// a stall never brings a burst of ticks.
+//
+// Refusals: while one timer runs alone, the wake-up is asked for as a series (every interval from the next
+// tick on); a host that refuses the series is asked again for a single wake-up. Only when that is refused
+// too does the queue count the wake-up as missing: nothing is armed, and the refusal is told once (Start's
+// caller hears it as kNoTimer) until a wake-up is granted again.
 class TimerQueue {
   public:
     explicit TimerQueue(Host& host) : m_host(host) {}
@@ -39,9 +46,15 @@ class TimerQueue {
     // one started first). A tick may start and stop timers, itself included.
     void Wake();
 
+    // Called when the host refuses the wake-up that running timers need, outside Start (which returns
+    // kNoTimer instead): after a tick, or when another timer stops.
+    std::function<void()> onRefused;
+
     [[nodiscard]] std::size_t Count() const { return m_timers.size(); }
     // How many timers were started so far, refused ones not counted.
     [[nodiscard]] int Started() const { return m_started; }
+    // Whether the host granted the wake-up the running timers need (true when none runs).
+    [[nodiscard]] bool Armed() const { return m_granted; }
 
   private:
     struct Timer {
@@ -51,15 +64,19 @@ class TimerQueue {
         TimerClient* client;
     };
 
-    // Asks the host to wake the queue when its earliest timer is due. Returns the host's answer.
+    // Asks the host to wake the queue when its earliest timer is due. Returns whether a wake-up is armed.
     bool arm();
+    // arm(), telling onRefused of a refusal once.
+    void armOrTell();
     [[nodiscard]] Timer* earliestDueBy(Millis now, TimerId notAfter);
 
     Host& m_host;
     std::vector<Timer> m_timers; // in the order they started: a handful at most
     TimerId m_nextId = 1;
     int m_started = 0;
-    Millis m_armedFor = kNoWakeUp;
+    Millis m_armedFor = kNoWakeUp; // the wake-up last asked for (kNoWakeUp: none)
+    bool m_granted = true;         // the host granted it
+    bool m_refusalTold = false;
 };
 
 } // namespace components

@@ -6,10 +6,16 @@
 
 namespace headless {
 
-bool HeadlessHost::WakeAt(components::Millis at) {
-    if (refuseTimers)
+bool HeadlessHost::WakeAt(components::Millis at, components::Millis every) {
+    if (at == components::kNoWakeUp) {
+        m_wakeAt = at;
+        wakeEvery = 0;
+        return true;
+    }
+    if (refuseTimers || (refuseSeries && every > 0))
         return false;
     m_wakeAt = at;
+    wakeEvery = every;
     return true;
 }
 
@@ -17,6 +23,11 @@ void HeadlessHost::OpenWindow(components::HostWindow& window) {
     ++windowsOpened;
     m_window = &window;
     window.SetScreen(density, density);
+    // The window's first paint, as a system asks for it once the window shows: the whole client area.
+    const components::Size units = window.ClientSizeForPanel();
+    const components::Showing first =
+        window.ShowingFor(window.DevicePixelsCovering({0, 0, units.width, units.height}));
+    puts.insert(puts.end(), first.puts.begin(), first.puts.end());
 }
 
 void HeadlessHost::CloseWindow(components::HostWindow& window) {
@@ -24,14 +35,17 @@ void HeadlessHost::CloseWindow(components::HostWindow& window) {
         m_window = nullptr;
 }
 
-void HeadlessHost::Present(std::span<const components::Rect> areas) {
+void HeadlessHost::Present(const components::Showing& showing) {
     ++presents;
-    presented.insert(presented.end(), areas.begin(), areas.end());
+    presented.insert(presented.end(), showing.painted.begin(), showing.painted.end());
+    puts.insert(puts.end(), showing.puts.begin(), showing.puts.end());
 }
 
 void HeadlessHost::ShowError(const std::string& title, const std::string& message) {
     errorTitles.push_back(title);
     errors.push_back(message);
+    if (closeReportsAtOnce && m_window)
+        m_window->ReportClosed();
 }
 
 std::size_t HeadlessHost::RunningTimers() const {

@@ -15,10 +15,10 @@ namespace headless {
 class HeadlessHost : public components::Host {
   public:
     components::Millis Now() override { return m_now; }
-    bool WakeAt(components::Millis at) override;
+    bool WakeAt(components::Millis at, components::Millis every) override;
     void OpenWindow(components::HostWindow& window) override;
     void CloseWindow(components::HostWindow& window) override;
-    void Present(std::span<const components::Rect> areas) override;
+    void Present(const components::Showing& showing) override;
     void ShowError(const std::string& title, const std::string& message) override;
     void Quit(int status) override { quitStatus = status; }
 
@@ -33,8 +33,12 @@ class HeadlessHost : public components::Host {
     [[nodiscard]] components::HostWindow* Window() const { return m_window; }
 
     bool refuseTimers = false;               // WakeAt fails, as when the system has no timer left
+    bool refuseSeries = false;               // WakeAt fails when asked for a series (`every` above 0)
+    bool closeReportsAtOnce = true;          // each report is closed as soon as it is shown
     double density = 1.0;                    // the screen the window opens on
-    std::vector<components::Rect> presented; // every area presented, in order
+    std::vector<components::Rect> presented; // every area painted and presented, in order
+    std::vector<components::FramePut> puts;  // every rectangle of the frame put on screen, in order
+    components::Millis wakeEvery = 0;        // the spacing of the series asked for last, 0 for none
     int presents = 0;                        // calls of Present
     std::vector<std::string> errors;         // every report's message, in order
     std::vector<std::string> errorTitles;

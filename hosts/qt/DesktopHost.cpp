@@ -77,8 +77,8 @@ void DesktopHost::CloseWindow(components::HostWindow& window) {
     QtHost::CloseWindow(window);
 }
 
-void DesktopHost::Present(std::span<const components::Rect> areas) {
-    QtHost::Present(areas);
+void DesktopHost::Present(const components::Showing& showing) {
+    QtHost::Present(showing);
     if (m_accessibility)
         m_accessibility->announceChanges();
 }

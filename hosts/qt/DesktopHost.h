@@ -23,7 +23,7 @@ class DesktopHost : public QtHost {
 
     void OpenWindow(components::HostWindow& window) override;
     void CloseWindow(components::HostWindow& window) override;
-    void Present(std::span<const components::Rect> areas) override;
+    void Present(const components::Showing& showing) override;
 
     [[nodiscard]] PanelAccessibility* Accessibility() const { return m_accessibility.get(); }
 

@@ -5,15 +5,12 @@
 #include "components/HostWindow.h"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
 #include <QWheelEvent>
-
-#include <cstdlib>
 
 namespace qthost {
 
@@ -54,8 +51,7 @@ QScrollBar* FormWindow::verticalScrollBar() {
 QScrollBar* FormWindow::makeBar(Qt::Orientation orientation) {
     auto* bar = new QScrollBar(orientation, this);
     bar->setRange(0, 0);
-    // A wheel's notch or an arrow key moves the panel by a readable step, as a scrolled page does.
-    bar->setSingleStep(20);
+    bar->setSingleStep(components::kScrollLine);
     bar->hide();
     connect(bar, &QScrollBar::valueChanged, this, [this] { scrolled(); });
     return bar;
@@ -128,11 +124,20 @@ void FormWindow::scrolled() {
     update();
 }
 
-void FormWindow::present(std::span<const components::Rect> areas) {
+void FormWindow::present(const components::Showing& showing) {
     QRegion region;
-    for (const components::Rect& area : m_plan.Merge(areas))
-        region += toQRect(m_window.ClientRectCovering(area));
+    for (const components::FramePut& put : showing.puts)
+        region += toQRect(m_window.UnitsCovering(put.target));
     redraw(region);
+}
+
+void FormWindow::followScrollPosition() {
+    const components::TPoint at = m_window.ScrollPosition();
+    if (m_horizontal)
+        m_horizontal->setValue(at.X);
+    if (m_vertical)
+        m_vertical->setValue(at.Y);
+    update();
 }
 
 void FormWindow::resizeEvent(QResizeEvent* event) {
@@ -140,42 +145,31 @@ void FormWindow::resizeEvent(QResizeEvent* event) {
     layOutScrollBars();
 }
 
-// The wheel scrolls the panel where a bar shows: up and down, or sideways where the wheel turns so or only
-// the horizontal bar shows.
+// The wheel and the keys scroll as the layer says; Qt counts a turn up and left as positive.
 void FormWindow::wheelEvent(QWheelEvent* event) {
     const QPoint turn = event->angleDelta();
-    const bool sideways = std::abs(turn.x()) > std::abs(turn.y());
-    QScrollBar* bar = sideways ? m_horizontal : m_vertical;
-    if (bar == nullptr || bar->isHidden())
-        bar = sideways ? m_vertical : m_horizontal;
-    if (bar != nullptr && !bar->isHidden())
-        QCoreApplication::sendEvent(bar, event);
-    else
-        event->ignore();
+    if (m_window.Wheel(-turn.x(), -turn.y()))
+        followScrollPosition();
+    event->accept();
 }
 
-// The arrow keys and the page keys scroll, as in any scrolling window.
 void FormWindow::keyPressEvent(QKeyEvent* event) {
-    const auto step = [event](QScrollBar* bar, QAbstractSlider::SliderAction action) {
-        if (bar != nullptr && !bar->isHidden())
-            bar->triggerAction(action);
-        else
-            event->ignore();
-    };
-    if (event->matches(QKeySequence::MoveToPreviousPage))
-        step(m_vertical, QAbstractSlider::SliderPageStepSub);
-    else if (event->matches(QKeySequence::MoveToNextPage))
-        step(m_vertical, QAbstractSlider::SliderPageStepAdd);
-    else if (event->key() == Qt::Key_Up)
-        step(m_vertical, QAbstractSlider::SliderSingleStepSub);
-    else if (event->key() == Qt::Key_Down)
-        step(m_vertical, QAbstractSlider::SliderSingleStepAdd);
-    else if (event->key() == Qt::Key_Left)
-        step(m_horizontal, QAbstractSlider::SliderSingleStepSub);
-    else if (event->key() == Qt::Key_Right)
-        step(m_horizontal, QAbstractSlider::SliderSingleStepAdd);
-    else
-        QWidget::keyPressEvent(event);
+    static constexpr struct {
+        int qtKey;
+        components::Key key;
+    } kKeys[] = {{Qt::Key_Up, components::Key::Up},         {Qt::Key_Down, components::Key::Down},
+                 {Qt::Key_Left, components::Key::Left},     {Qt::Key_Right, components::Key::Right},
+                 {Qt::Key_PageUp, components::Key::PageUp}, {Qt::Key_PageDown, components::Key::PageDown},
+                 {Qt::Key_Home, components::Key::Home},     {Qt::Key_End, components::Key::End}};
+    if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
+        for (const auto& entry : kKeys) {
+            if (event->key() == entry.qtKey && m_window.KeyDown(entry.key)) {
+                followScrollPosition();
+                return;
+            }
+        }
+    }
+    QWidget::keyPressEvent(event);
 }
 
 bool FormWindow::event(QEvent* event) {
@@ -183,7 +177,11 @@ bool FormWindow::event(QEvent* event) {
     case QEvent::WindowDeactivate:
     case QEvent::WindowBlocked:
         // Another window took the mouse: a held button counts as let go elsewhere.
-        m_window.PointerLost();
+        m_window.WindowHidden();
+        break;
+    case QEvent::WindowStateChange:
+        if (isMinimized())
+            m_window.WindowHidden();
         break;
     case QEvent::ScreenChangeInternal:
         adaptToScreen();
@@ -200,7 +198,7 @@ void FormWindow::closeEvent(QCloseEvent* event) {
 }
 
 void FormWindow::hideEvent(QHideEvent* event) {
-    m_window.PointerLost();
+    m_window.WindowHidden();
     QWidget::hideEvent(event);
 }
 

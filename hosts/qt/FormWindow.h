@@ -3,7 +3,7 @@
 #include "components/DrawingTypes.h"
 #include "drawing/Geometry.h"
 
-#include "components/ShowingPlan.h"
+#include "components/Host.h"
 
 #include "PanelView.h"
 
@@ -30,8 +30,8 @@ class FormWindow : public PanelView {
 
     // Sizes the window for the whole panel, places it as the layer says for the screen, and shows it.
     void open();
-    // The frame's pixels in these panel areas have changed.
-    void present(std::span<const components::Rect> areas);
+    // A paint's rectangles of the frame, to put on screen.
+    void present(const components::Showing& showing);
     [[nodiscard]] components::HostWindow& hostWindow() const { return m_window; }
 
     // The widget that shows the panel and takes its input: the window itself, the panel in its viewArea().
@@ -56,11 +56,12 @@ class FormWindow : public PanelView {
     void layOutScrollBars();
     QScrollBar* makeBar(Qt::Orientation orientation);
     void scrolled();
+    // Moves the bars to the layer's scroll position after the wheel or a key moved it.
+    void followScrollPosition();
     // The screen's area for windows, in window units.
     [[nodiscard]] components::Rect availableArea() const;
 
     components::HostWindow& m_window;
-    components::ShowingPlan m_plan;
     QScrollBar* m_horizontal = nullptr;
     QScrollBar* m_vertical = nullptr;
     bool m_layingOut = false;

@@ -80,7 +80,7 @@ void PanelView::paintEvent(QPaintEvent* event) {
 }
 
 // The view is drawn in device pixels, so every panel pixel lands on whole device pixels, whatever fraction
-// of them a window unit is.
+// of them a window unit is; what each part shows is the layer's to say.
 void PanelView::draw(QPainter& painter, const QRegion& region, QPoint offset) {
     // Nearest-neighbour: a panel pixel becomes a sharp square, never a blur.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
@@ -90,32 +90,19 @@ void PanelView::draw(QPainter& painter, const QRegion& region, QPoint offset) {
     painter.translate(drawing::roundToInt(offset.x() * painterScale),
                       drawing::roundToInt(offset.y() * painterScale));
 
-    const double ratio = m_window.Scale().devicePixelsPerUnit;
-    const int factor = m_window.Scale().factor;
-    const components::TPoint scroll = m_window.ScrollPosition();
-    const QPoint origin(-drawing::roundToInt(scroll.X * ratio), -drawing::roundToInt(scroll.Y * ratio));
-    const components::Size panel = m_window.PanelSize();
-    const QRect panelOnDevice(origin, QSize(panel.width * factor, panel.height * factor));
-
-    // Whatever the frame does not cover shows the form's colour.
-    QRegion beyond;
-    for (const QRect& area : region)
-        beyond += devicePixelsCovering(area, ratio);
-    beyond -= panelOnDevice;
-    for (const QRect& rect : beyond)
-        painter.fillRect(rect, toQColor(m_window.BeyondColor()));
-
     const QImage& image = frameImage();
-    if (image.isNull())
-        return;
     for (const QRect& area : region) {
-        const components::Rect source = m_window.PanelRectCovering(toRect(area));
-        if (source.isEmpty())
+        const QRect device = toQRect(m_window.DevicePixelsCovering(toRect(area)));
+        const components::Showing showing = m_window.ShowingFor(toRect(device));
+        painter.setClipRect(device);
+        for (const components::Rect& fill : showing.fills)
+            painter.fillRect(toQRect(fill), toQColor(showing.fillColor));
+        if (image.isNull())
             continue;
-        const QRect target(origin.x() + source.x * factor, origin.y() + source.y * factor,
-                           source.width * factor, source.height * factor);
-        painter.drawImage(target, image, toQRect(source));
+        for (const components::FramePut& put : showing.puts)
+            painter.drawImage(toQRect(put.target), image, toQRect(put.source));
     }
+    painter.setClipping(false);
 }
 
 const QImage& PanelView::frameImage() {
@@ -131,10 +118,17 @@ const QImage& PanelView::frameImage() {
     return m_image;
 }
 
+namespace {
+
+components::Button buttonOf(const QMouseEvent& event) {
+    return event.button() == Qt::LeftButton ? components::Button::Primary : components::Button::Other;
+}
+
+} // namespace
+
 void PanelView::mousePressEvent(QMouseEvent* event) {
-    // The up-down arrows answer the primary button only.
-    if (event->button() == Qt::LeftButton && reachesPanel(event->position()))
-        m_window.ButtonDown(event->position().x(), event->position().y());
+    if (reachesPanel(event->position()))
+        m_window.ButtonDown(event->position().x(), event->position().y(), buttonOf(*event));
 }
 
 // A quick second press is a press like any other: each one steps the arrow.
@@ -147,8 +141,7 @@ void PanelView::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void PanelView::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton)
-        m_window.ButtonUp(event->position().x(), event->position().y());
+    m_window.ButtonUp(event->position().x(), event->position().y(), buttonOf(*event));
 }
 
 } // namespace qthost

@@ -28,7 +28,8 @@ components::Millis QtHost::Now() {
     return m_clock.elapsed();
 }
 
-bool QtHost::WakeAt(components::Millis at) {
+// A single-shot timer each time: Qt's timers are cheap to set, so a series needs nothing of its own.
+bool QtHost::WakeAt(components::Millis at, components::Millis) {
     if (at == components::kNoWakeUp) {
         m_wakeUp.stop();
         return true;
@@ -55,15 +56,16 @@ void QtHost::CloseWindow(components::HostWindow& window) {
     m_wakeUp.stop();
 }
 
-void QtHost::Present(std::span<const components::Rect> areas) {
-    // Before the window exists (the form paints while it is created) there is nothing to show yet; the window
-    // paints the whole panel when it opens.
+void QtHost::Present(const components::Showing& showing) {
     if (m_window)
-        m_window->present(areas);
+        m_window->present(showing);
 }
 
 void QtHost::ShowError(const std::string& title, const std::string& message) {
+    // The box's own loop delivers the wake-ups and paints behind it; the window takes no input meanwhile.
     showMessageBox(m_window.get(), QString::fromStdString(title), QString::fromStdString(message));
+    if (m_hostWindow)
+        m_hostWindow->ReportClosed();
 }
 
 void QtHost::showMessageBox(QWidget* parent, const QString& title, const QString& message) {

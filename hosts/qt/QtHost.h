@@ -23,10 +23,10 @@ class QtHost : public QObject, public components::Host {
     ~QtHost() override;
 
     components::Millis Now() override;
-    bool WakeAt(components::Millis at) override;
+    bool WakeAt(components::Millis at, components::Millis every) override;
     void OpenWindow(components::HostWindow& window) override;
     void CloseWindow(components::HostWindow& window) override;
-    void Present(std::span<const components::Rect> areas) override;
+    void Present(const components::Showing& showing) override;
     void ShowError(const std::string& title, const std::string& message) override;
     // Leaves Qt's event loop with the status.
     void Quit(int status) override;

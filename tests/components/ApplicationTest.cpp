@@ -98,11 +98,12 @@ TEST_F(ApplicationTest, RunPaintsTheMainFormWholeThenHandsItToTheHostAndReturns)
     EXPECT_EQ(host.windowsOpened, 1);
     ASSERT_NE(host.Window(), nullptr);
     EXPECT_EQ(&host.Window()->Frame(), &RecordingForm::Form1->Frame());
-    // Shown: the whole panel painted and presented.
-    PixelMask presented(32, 24);
-    for (const Rect& rect : host.presented)
-        presented.add(rect);
-    EXPECT_EQ(presented, PixelMask(32, 24, {{0, 0, 32, 24}}));
+    // Painted whole before the window opened, presented never before it: the window's first paint shows it.
+    EXPECT_EQ(host.presents, 0);
+    PixelMask shown(32, 24);
+    for (const components::FramePut& put : host.puts)
+        shown.add(put.source);
+    EXPECT_EQ(shown, PixelMask(32, 24, {{0, 0, 32, 24}}));
     EXPECT_TRUE(AreaIs(RecordingForm::Form1->Frame(), {20, 4, 3, 3}, kRed));
 }
 

@@ -98,7 +98,7 @@ void FormTest::TearDown() {
 
 void FormTest::Show() {
     if (app.MainWindow())
-        app.MainWindow()->Expose();
+        form->PaintWholePanel();
     else
         app.Run();
     host.presented.clear();

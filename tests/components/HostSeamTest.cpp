@@ -145,6 +145,7 @@ TEST_F(HostWindowTest, InputIsMappedThroughTheScaleAndTheScrollPosition) {
     TUpDown* arrows = form->AddUpDown({40, 8, 12, 24}, 10);
     window().SetScreen(2.0, 1.0); // a dense screen whose units are device pixels: factor 2
     EXPECT_EQ(window().ClientSizeForPanel(), (Size{128, 96}));
+    window().LayoutScrolling({98, 100}, {0, 0});
     window().SetScrollPosition(30, 0);
     // Client (58.5, 20) is unit (88.5, 20), panel pixel (44, 10): the up-down's upper arrow.
     window().ButtonDown(58.5, 20);
@@ -157,7 +158,7 @@ TEST_F(HostWindowTest, InputIsMappedThroughTheScaleAndTheScrollPosition) {
     window().ButtonUp(28.5, 20);
     EXPECT_EQ(arrows->Position(), 1);
     EXPECT_EQ(window().ClientRectCovering({40, 8, 2, 2}), (Rect{50, 16, 4, 4}));
-    EXPECT_EQ(window().PanelRectCovering({50, 16, 4, 4}), (Rect{40, 8, 2, 2}));
+    EXPECT_EQ(window().DeviceRectOf({40, 8, 2, 2}), (Rect{50, 16, 4, 4}));
 }
 
 // An error report lets go of a held arrow; the host need not tell the layer, and the next press steps.

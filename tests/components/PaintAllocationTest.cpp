@@ -31,6 +31,7 @@ class PaintAllocationTest : public FormTest {
             ++step;
         });
         host.presented.reserve(100000); // the fake host's record is not part of the paint
+        host.puts.reserve(100000);
         Show();
     }
 

@@ -46,7 +46,7 @@ TEST_F(BrokenRun, AnAreaPaintedButNeverPresentedIsFound) {
     const double y = run.UnitsAt(gate.Top() + 3);
     run.Window().ButtonDown(x, y);
     run.Window().ButtonUp(x, y);
-    run.Host().presented.clear(); // a host that showed nothing of that paint
+    run.Host().puts.clear(); // a host that showed nothing of that paint
     EXPECT_THAT(BrokenInvariant(run), HasSubstr("the screen differs from the frame"));
 }
 

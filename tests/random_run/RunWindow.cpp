@@ -33,13 +33,15 @@ bool RunWindow::ShowPresented() {
     const drawing::Bitmap& frame = Window().Frame();
     const drawing::Rect panel{0, 0, frame.width(), frame.height()};
     bool inside = true;
-    for (const drawing::Rect& area : m_host.presented) {
+    for (const components::FramePut& put : m_host.puts) {
+        const drawing::Rect& area = put.source;
         inside = inside && panel.intersected(area) == area;
         const drawing::Rect shown = panel.intersected(area);
         for (int y = shown.y; y < shown.bottom(); ++y)
             std::copy_n(frame.scanline(y) + shown.x, shown.width, m_screen.scanline(y) + shown.x);
     }
     m_host.presented.clear();
+    m_host.puts.clear();
     return inside;
 }
 

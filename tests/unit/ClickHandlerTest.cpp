@@ -174,11 +174,11 @@ class TimerWatchingHost : public testing_support::FakeHost {
   public:
     std::function<void(const std::string& event)> onTimerEvent;
 
-    bool WakeAt(components::Millis at) override {
+    bool WakeAt(components::Millis at, components::Millis every) override {
         if (onTimerEvent)
             onTimerEvent(at == components::kNoWakeUp ? "no wake-up"
                                                      : "wake in " + std::to_string(at - Now()));
-        return testing_support::FakeHost::WakeAt(at);
+        return testing_support::FakeHost::WakeAt(at, every);
     }
 };
 

@@ -302,7 +302,8 @@ class OpenWatchingHost : public testing_support::FakeHost {
     void OpenWindow(components::HostWindow& window) override {
         sawForm1 = jfet::Form1;
         sawFrame = &window.Frame();
-        presentsBeforeOpen = int(presented.size());
+        presentsBeforeOpen = presents;
+        frameWidthAtOpen = window.Frame().width();
         if (jfet::Form1) {
             sawFirstHomeTop = jfet::Form1->HomeTop[0];
             sawPoint = jfet::Form1->Characteristic[0][1];
@@ -313,6 +314,7 @@ class OpenWatchingHost : public testing_support::FakeHost {
     jfet::TForm1* sawForm1 = nullptr;
     const components::Bitmap* sawFrame = nullptr;
     int presentsBeforeOpen = 0;
+    int frameWidthAtOpen = 0;
     int sawFirstHomeTop = 0;
     components::TPoint sawPoint;
     components::TShape* sawElectron = nullptr;
@@ -327,7 +329,8 @@ TEST(StartUp, FormCreateRunsAfterTheComponentsAndBeforeTheWindowShows) {
     EXPECT_EQ(host.windowsOpened, 1);
     ASSERT_NE(host.sawForm1, nullptr);
     EXPECT_EQ(host.sawFrame, &host.sawForm1->Frame());
-    EXPECT_GT(host.presentsBeforeOpen, 0) << "the panel was not painted before the window showed";
+    EXPECT_EQ(host.frameWidthAtOpen, 497) << "the panel was not painted before the window showed";
+    EXPECT_EQ(host.presentsBeforeOpen, 0) << "presented before there was a window to show it";
     EXPECT_EQ(host.sawFirstHomeTop, 81);
     EXPECT_EQ(host.sawPoint, (components::TPoint{96, 195}));
     EXPECT_NE(host.sawElectron, nullptr);

@@ -128,9 +128,6 @@ TEST_F(TimerRefusal, ClicksThatNeedNoNewTimerReportNothing) {
     DrainUp(); // 20 ms as before
     EXPECT_TRUE(host->errors.empty());
     EXPECT_TRUE(form->Timer1->IsTicking());
-    const int left = form->Shape7->Left();
-    host->Advance(20);
-    EXPECT_EQ(form->Shape7->Left(), left + 1);
 
     DrainDown(); // 20 ms as before
     DrainDown();
@@ -150,6 +147,39 @@ TEST_F(TimerRefusal, ClicksThatNeedNoNewTimerReportNothing) {
     for (int uds = 2; uds <= 8; ++uds)
         DrainUp(); // no current, no timer needed
     EXPECT_TRUE(host->errors.empty());
+}
+
+// A host that can no longer wake the program once the timer runs (its timer taken away, a period refused
+// and then a single wake-up too): the tick that found no next wake-up reports it once, and the electrons
+// stand still; nothing freezes silently.
+TEST_F(TimerRefusal, AWakeUpRefusedAfterATickIsReportedOnce) {
+    ReachState(0, 5);
+    host->refuseTimers = true;
+    const int left = form->Shape7->Left();
+    host->Stall(20);
+    EXPECT_EQ(form->Shape7->Left(), left + 1) << "the tick that was due ran";
+    EXPECT_EQ(host->errors, (std::vector<std::string>{kNotEnoughTimers}));
+    host->Stall(1000);
+    EXPECT_EQ(form->Shape7->Left(), left + 1);
+    EXPECT_EQ(host->errors.size(), 1u) << "reported once";
+
+    // Granted again: the next click that arms the wake-up sets the animation going.
+    host->refuseTimers = false;
+    DrainDown();
+    host->Advance(200);
+    EXPECT_GT(form->Shape7->Left(), left + 1);
+}
+
+// Where the system refuses a wake-up repeated at an interval but grants a single one, nothing is reported
+// and the electrons keep their pace.
+TEST_F(TimerRefusal, ARefusedSeriesFallsBackToSingleWakeUps) {
+    host->refuseSeries = true;
+    ReachState(0, 8);
+    const int left = form->Shape7->Left();
+    host->Advance(1000);
+    EXPECT_TRUE(host->errors.empty());
+    EXPECT_NE(form->Shape7->Left(), left) << "the electrons stood still";
+    EXPECT_EQ(host->wakeEvery, 0) << "the series was refused, yet asked for again";
 }
 
 } // namespace

@@ -1,0 +1,84 @@
+#include "Scrolling.h"
+
+#include <algorithm>
+
+namespace components {
+
+void Scrolling::SetGeometry(const ScrollGeometry& geometry) {
+    m_geometry = geometry;
+    ScrollTo(m_x, m_y);
+}
+
+bool Scrolling::ScrollTo(int x, int y) {
+    x = std::clamp(x, 0, std::max(0, m_geometry.maxX));
+    y = std::clamp(y, 0, std::max(0, m_geometry.maxY));
+    if (x == m_x && y == m_y)
+        return false;
+    m_x = x;
+    m_y = y;
+    return true;
+}
+
+bool Scrolling::ScrollLines(int right, int down) {
+    return ScrollTo(m_x + right * kScrollLine, m_y + down * kScrollLine);
+}
+
+bool Scrolling::ScrollPages(int right, int down) {
+    return ScrollTo(m_x + right * m_geometry.viewport.width, m_y + down * m_geometry.viewport.height);
+}
+
+// A notch is kLinesPerNotch lines: a turn counts in lines as turn * kLinesPerNotch / kWheelNotch, and what
+// does not make a whole line waits for the next turn the same way. A turn back the other way starts afresh.
+int Scrolling::wholeLines(int turn, int& rest) {
+    if (turn == 0)
+        return 0;
+    if ((rest > 0 && turn < 0) || (rest < 0 && turn > 0))
+        rest = 0;
+    rest += turn * kLinesPerNotch;
+    const int lines = rest / kWheelNotch; // towards zero: the remainder keeps the turn's sign
+    rest -= lines * kWheelNotch;
+    return lines;
+}
+
+bool Scrolling::Wheel(int right, int down) {
+    // A turn only scrolls where a bar shows; a vertical wheel scrolls sideways where only that bar shows.
+    if (!m_geometry.vertical && m_geometry.horizontal && right == 0)
+        std::swap(right, down);
+    const int linesRight = m_geometry.horizontal ? wholeLines(right, m_restRight) : 0;
+    const int linesDown = m_geometry.vertical ? wholeLines(down, m_restDown) : 0;
+    return ScrollLines(linesRight, linesDown);
+}
+
+bool Scrolling::Key(components::Key key, bool& moved) {
+    const bool across = m_geometry.horizontal, along = m_geometry.vertical;
+    switch (key) {
+    case Key::Up:
+    case Key::Down:
+        moved = along && ScrollLines(0, key == Key::Down ? 1 : -1);
+        return along;
+    case Key::Left:
+    case Key::Right:
+        moved = across && ScrollLines(key == Key::Right ? 1 : -1, 0);
+        return across;
+    case Key::PageUp:
+    case Key::PageDown:
+        moved = along && ScrollPages(0, key == Key::PageDown ? 1 : -1);
+        return along;
+    case Key::Home:
+    case Key::End: {
+        // To the top or the bottom; sideways where only the horizontal bar shows.
+        const bool end = key == Key::End;
+        if (along)
+            moved = ScrollTo(m_x, end ? m_geometry.maxY : 0);
+        else if (across)
+            moved = ScrollTo(end ? m_geometry.maxX : 0, m_y);
+        else
+            moved = false;
+        return along || across;
+    }
+    }
+    moved = false;
+    return false;
+}
+
+} // namespace components
