@@ -16,11 +16,13 @@ void ToWindow(Action action) {
 
 extern "C" {
 
-// Returns the whole factor of device pixels per panel pixel for this screen.
-EMSCRIPTEN_KEEPALIVE int jfet_web_set_screen(double devicePixelRatio) {
+// The screen's density and the room the page gives the panel (CSS pixels); returns the whole factor of
+// device pixels per panel pixel.
+EMSCRIPTEN_KEEPALIVE int jfet_web_set_screen(double devicePixelRatio, int availableWidth,
+                                             int availableHeight) {
     int factor = 1;
     ToWindow([&](components::HostWindow& window) {
-        window.SetScreen(devicePixelRatio, devicePixelRatio);
+        window.SetScreen(devicePixelRatio, devicePixelRatio, {availableWidth, availableHeight});
         factor = window.Scale().factor;
     });
     return factor;
@@ -32,14 +34,30 @@ EMSCRIPTEN_KEEPALIVE void jfet_web_show_whole_panel() {
 EMSCRIPTEN_KEEPALIVE void jfet_web_wake() {
     ToWindow([](components::HostWindow& window) { window.Wake(); });
 }
-EMSCRIPTEN_KEEPALIVE void jfet_web_button_down(double x, double y) {
-    ToWindow([&](components::HostWindow& window) { window.ButtonDown(x, y); });
+// `primary`: the primary pointer's main button (a mouse's left button, a pen's tip, the first finger).
+EMSCRIPTEN_KEEPALIVE void jfet_web_button_down(double x, double y, int primary) {
+    ToWindow([&](components::HostWindow& window) {
+        window.ButtonDown(x, y, primary ? components::Button::Primary : components::Button::Other);
+    });
+}
+EMSCRIPTEN_KEEPALIVE int jfet_web_holds_pointer() {
+    int holds = 0;
+    ToWindow([&](components::HostWindow& window) { holds = window.HoldsPointer() ? 1 : 0; });
+    return holds;
+}
+EMSCRIPTEN_KEEPALIVE void jfet_web_window_hidden() {
+    ToWindow([](components::HostWindow& window) { window.WindowHidden(); });
+}
+EMSCRIPTEN_KEEPALIVE void jfet_web_report_closed() {
+    ToWindow([](components::HostWindow& window) { window.ReportClosed(); });
 }
 EMSCRIPTEN_KEEPALIVE void jfet_web_pointer_move(double x, double y) {
     ToWindow([&](components::HostWindow& window) { window.PointerMove(x, y); });
 }
-EMSCRIPTEN_KEEPALIVE void jfet_web_button_up(double x, double y) {
-    ToWindow([&](components::HostWindow& window) { window.ButtonUp(x, y); });
+EMSCRIPTEN_KEEPALIVE void jfet_web_button_up(double x, double y, int primary) {
+    ToWindow([&](components::HostWindow& window) {
+        window.ButtonUp(x, y, primary ? components::Button::Primary : components::Button::Other);
+    });
 }
 EMSCRIPTEN_KEEPALIVE void jfet_web_pointer_lost() {
     ToWindow([](components::HostWindow& window) { window.PointerLost(); });

@@ -2,7 +2,6 @@
 
 #include "components/Host.h"
 #include "components/HostWindow.h"
-#include "components/ShowingPlan.h"
 
 #include <cstdint>
 #include <vector>
@@ -15,10 +14,10 @@ namespace webhost {
 class WebHost final : public components::Host {
   public:
     components::Millis Now() override;
-    bool WakeAt(components::Millis at) override;
+    bool WakeAt(components::Millis at, components::Millis every) override;
     void OpenWindow(components::HostWindow& window) override;
     void CloseWindow(components::HostWindow& window) override;
-    void Present(std::span<const components::Rect> areas) override;
+    void Present(const components::Showing& showing) override;
     void ShowError(const std::string& title, const std::string& message) override;
     void Quit(int status) override;
 
@@ -30,7 +29,6 @@ class WebHost final : public components::Host {
   private:
     components::HostWindow* m_window = nullptr;
     std::vector<std::uint32_t> m_canvasPixels; // one area at a time, in the canvas's byte order
-    components::ShowingPlan m_plan;
 };
 
 // The one host of the page, whose window the page's events go to.

@@ -8,23 +8,16 @@ Module.jfetPage = (function () {
     var panel = null;    // the panel's pixels at one device pixel each, for scaling areas up
     var panelContext = null;
     var panelWidth = 0, panelHeight = 0, factor = 1;
-    var wakeTimer = null, wakeTime = 0;
+    var wakeTimer = null;
     var pressedPointer = null;
-    var pendingErrors = [];
     var shownOnce = false;
 
     function now() { return performance.now(); }
 
-    // The one wake-up. A timeout may come a little early by the page's clock; then it waits on for the rest,
-    // so the program is woken only once its time has come.
-    function armWakeUp() {
-        wakeTimer = setTimeout(onWakeUpTimeout, Math.max(0, wakeTime - now()));
-    }
+    // The one wake-up: a timeout that may come a little early by the page's clock, or late; the program asks
+    // again when its time has not come yet.
     function onWakeUpTimeout() {
         wakeTimer = null;
-        if (now() < wakeTime) {
-            try { armWakeUp(); return; } catch (e) { /* wake now: the program asks again and learns */ }
-        }
         _jfet_web_wake();
     }
     function wakeAt(at) {
@@ -34,17 +27,17 @@ Module.jfetPage = (function () {
         }
         if (at < 0)
             return true;
-        wakeTime = at;
         try {
-            armWakeUp();
+            wakeTimer = setTimeout(onWakeUpTimeout, Math.max(0, at - now()));
         } catch (e) {
             return false;
         }
         return wakeTimer !== null;
     }
 
-    // One area of the panel, its pixels as RGBA bytes at `pointer` in the program's memory.
-    function present(pointer, x, y, width, height) {
+    // One rectangle of the panel, its pixels as RGBA bytes at `pointer` in the program's memory, put at its
+    // target in the canvas's device pixels.
+    function present(pointer, x, y, width, height, toX, toY, toWidth, toHeight) {
         if (!context)
             return;
         if (!shownOnce) {
@@ -53,19 +46,26 @@ Module.jfetPage = (function () {
             performance.mark('jfet-first-frame');
         }
         var pixels = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, pointer, width * height * 4), width, height);
-        if (factor === 1) {
-            context.putImageData(pixels, x, y);
+        if (toWidth === width && toHeight === height) {
+            context.putImageData(pixels, toX, toY);
             return;
         }
         panelContext.putImageData(pixels, x, y);
-        context.drawImage(panel, x, y, width, height, x * factor, y * factor, width * factor, height * factor);
+        context.drawImage(panel, x, y, width, height, toX, toY, toWidth, toHeight);
+    }
+    function fill(x, y, width, height, red, green, blue) {
+        if (!context)
+            return;
+        context.fillStyle = 'rgb(' + red + ',' + green + ',' + blue + ')';
+        context.fillRect(x, y, width, height);
     }
 
     // Sizes the backing store for the screen's density: a whole number of device pixels per panel pixel,
     // and a CSS size that gives each panel pixel exactly that many device pixels.
     function fitScreen() {
         var ratio = window.devicePixelRatio || 1;
-        factor = _jfet_web_set_screen(ratio);
+        factor = _jfet_web_set_screen(ratio, document.documentElement.clientWidth || window.innerWidth,
+            document.documentElement.clientHeight || window.innerHeight);
         canvas.width = panelWidth * factor;
         canvas.height = panelHeight * factor;
         canvas.style.width = (panelWidth * factor / ratio) + 'px';
@@ -94,14 +94,21 @@ Module.jfetPage = (function () {
         var box = canvas.getBoundingClientRect();
         return [event.clientX - box.left, event.clientY - box.top];
     }
+    // Every button goes to the program, which answers the primary one only; the canvas keeps the pointer
+    // while the program holds it.
+    function isPrimary(event) {
+        return event.isPrimary && event.button === 0;
+    }
     function onPointerDown(event) {
-        if (!event.isPrimary || event.button !== 0 || pressedPointer !== null)
+        if (pressedPointer !== null)
             return;
         event.preventDefault();
-        pressedPointer = event.pointerId;
-        canvas.setPointerCapture(event.pointerId);
         var at = place(event);
-        _jfet_web_button_down(at[0], at[1]);
+        _jfet_web_button_down(at[0], at[1], isPrimary(event) ? 1 : 0);
+        if (_jfet_web_holds_pointer()) {
+            pressedPointer = event.pointerId;
+            canvas.setPointerCapture(event.pointerId);
+        }
     }
     function onPointerMove(event) {
         if (event.pointerId !== pressedPointer)
@@ -114,13 +121,23 @@ Module.jfetPage = (function () {
             return;
         pressedPointer = null;
         var at = place(event);
-        _jfet_web_button_up(at[0], at[1]);
+        _jfet_web_button_up(at[0], at[1], 1);
     }
     function onPointerLost(event) {
         if (event.pointerId !== pressedPointer)
             return;
         pressedPointer = null;
         _jfet_web_pointer_lost();
+    }
+    // A hidden page (another tab, a minimised browser) lets go of a held arrow.
+    function onVisibilityChange() {
+        if (document.visibilityState !== 'hidden')
+            return;
+        var held = pressedPointer;
+        pressedPointer = null;
+        if (held !== null && canvas.hasPointerCapture(held))
+            canvas.releasePointerCapture(held);
+        _jfet_web_window_hidden();
     }
 
     function open(width, height) {
@@ -134,8 +151,9 @@ Module.jfetPage = (function () {
         canvas.addEventListener('pointercancel', onPointerLost);
         canvas.addEventListener('lostpointercapture', onPointerLost);
         canvas.addEventListener('contextmenu', function (event) { event.preventDefault(); });
+        document.addEventListener('visibilitychange', onVisibilityChange);
         var dialog = document.getElementById('jfet-error');
-        dialog.addEventListener('close', showNextError);
+        dialog.addEventListener('close', function () { _jfet_web_report_closed(); });
         // As a desktop's modal box, the dialog keeps the keyboard on OK while it shows: a click beside it
         // (on its backdrop, which is the dialog's own) or on the box takes the focus nowhere else.
         document.addEventListener('mousedown', function (event) {
@@ -144,35 +162,25 @@ Module.jfetPage = (function () {
         }, true);
     }
 
-    // The error report: a modal dialog, which keeps input away from the panel while it shows. Reports that
-    // come while one shows wait their turn.
-    function showNextError() {
-        var dialog = document.getElementById('jfet-error');
-        if (dialog.open || pendingErrors.length === 0)
-            return;
-        var report = pendingErrors.shift();
-        document.getElementById('jfet-error-title').textContent = report.title;
-        document.getElementById('jfet-error-message').textContent = report.message;
-        dialog.showModal();
-        document.getElementById('jfet-error-ok').focus();
-    }
+    // The error report: a modal dialog, which keeps input away from the panel while it shows; the program
+    // shows one at a time and hears when it is closed.
     function showError(title, message) {
         // The dialog takes the pointer: the press ends here, and its release will not reach the canvas. The
-        // program hears of it once this call has returned (never from inside its own report).
+        // program has let go of the arrow already.
         var held = pressedPointer;
         pressedPointer = null;
-        if (held !== null) {
-            if (canvas.hasPointerCapture(held))
-                canvas.releasePointerCapture(held);
-            queueMicrotask(function () { _jfet_web_pointer_lost(); });
-        }
-        pendingErrors.push({ title: title, message: message });
-        showNextError();
+        if (held !== null && canvas.hasPointerCapture(held))
+            canvas.releasePointerCapture(held);
+        var dialog = document.getElementById('jfet-error');
+        document.getElementById('jfet-error-title').textContent = title;
+        document.getElementById('jfet-error-message').textContent = message;
+        dialog.showModal();
+        document.getElementById('jfet-error-ok').focus();
     }
 
     function quit() {
         wakeAt(-1);
     }
 
-    return { now: now, wakeAt: wakeAt, present: present, open: open, showError: showError, quit: quit };
+    return { now: now, wakeAt: wakeAt, present: present, fill: fill, open: open, showError: showError, quit: quit };
 })();

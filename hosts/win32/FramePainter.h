@@ -6,8 +6,12 @@
 
 namespace win32host {
 
-// Paints one rectangle of the client area: the panel's pixels straight from the layer's frame, each panel
-// pixel a sharp square of the whole factor, and the form's colour wherever the panel does not reach.
-void PaintClientRect(HDC dc, const RECT& area, const components::HostWindow& window);
+// Puts what the layer lists on screen: the frame's rectangles, each panel pixel a sharp square of the whole
+// factor, and the fills beyond the panel, all clipped to `area` (client device pixels).
+void PaintShowing(HDC dc, const RECT& area, const components::Showing& showing,
+                  const components::Bitmap& frame);
+
+// Paints one rectangle of the client area, as the layer says it shows.
+void PaintClientRect(HDC dc, const RECT& area, components::HostWindow& window);
 
 } // namespace win32host

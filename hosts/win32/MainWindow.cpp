@@ -7,6 +7,7 @@
 #include <windowsx.h>
 
 #include <algorithm>
+#include <climits>
 #include <vector>
 
 namespace win32host {
@@ -16,7 +17,6 @@ namespace {
 constexpr wchar_t kClassName[] = L"JfetMainWindow";
 constexpr DWORD kStyle = WS_OVERLAPPEDWINDOW; // sizeable, with system menu, minimise and maximise
 constexpr UINT_PTR kModalLoopTimer = 1;
-constexpr int kScrollLine = 16; // window units per arrow click or wheel line
 
 void RegisterWindowClass(HINSTANCE instance) {
     WNDCLASSEXW windowClass{};
@@ -92,31 +92,41 @@ void MainWindow::Open() {
     UpdateWindow(m_handle);
 }
 
-void MainWindow::Show(std::span<const components::Rect> areas) {
-    if (m_handle == nullptr || areas.empty())
+void MainWindow::Show(const components::Showing& showing) {
+    if (m_handle == nullptr || showing.puts.empty())
         return;
-    const auto merged = m_showingPlan.Merge(areas);
-    // While the window is on screen the areas are painted at once through its own device context: a tick's
+    // While the window is on screen the rectangles are put at once through its own device context: a tick's
     // areas then reach the screen without the round of invalidation, update region and WM_PAINT, each step a
     // request to the system.
     if (m_dc != nullptr && IsWindowVisible(m_handle) && !IsIconic(m_handle)) {
-        for (const components::Rect& area : merged) {
-            const components::Rect client = m_window.ClientRectCovering(area);
-            PaintClientRect(m_dc, RECT{client.x, client.y, client.right(), client.bottom()}, m_window);
+        for (const components::FramePut& put : showing.puts) {
+            const RECT target{put.target.x, put.target.y, put.target.right(), put.target.bottom()};
+            PaintShowing(m_dc, target, {{}, std::span(&put, 1), {}, showing.fillColor}, m_window.Frame());
         }
         return;
     }
     // Otherwise one region for the whole paint, handed to the system at once.
     HRGN region = CreateRectRgn(0, 0, 0, 0);
-    for (const components::Rect& area : merged) {
-        const components::Rect client = m_window.ClientRectCovering(area);
-        HRGN rect = CreateRectRgn(client.x, client.y, client.right(), client.bottom());
+    for (const components::FramePut& put : showing.puts) {
+        const components::Rect& target = put.target;
+        HRGN rect = CreateRectRgn(target.x, target.y, target.right(), target.bottom());
         CombineRgn(region, region, rect, RGN_OR);
         DeleteObject(rect);
     }
     InvalidateRgn(m_handle, region, FALSE);
     DeleteObject(region);
     m_invalidated = true;
+}
+
+// While a loop of the system's own runs (the window moved or sized, a message box), a coarse timer keeps the
+// wake-ups coming.
+void MainWindow::KeepTickingInModalLoop(bool keep) {
+    if (m_handle == nullptr)
+        return;
+    if (keep)
+        SetTimer(m_handle, kModalLoopTimer, USER_TIMER_MINIMUM, nullptr);
+    else
+        KillTimer(m_handle, kModalLoopTimer);
 }
 
 void MainWindow::PaintNow() {
@@ -143,19 +153,43 @@ LRESULT MainWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_ERASEBKGND:
         return 1; // the paint covers every pixel
     case WM_SIZE:
-        if (wParam != SIZE_MINIMIZED)
+        if (wParam == SIZE_MINIMIZED)
+            m_window.WindowHidden();
+        else
             layOutScrollBars();
         return 0;
+    case WM_ACTIVATE:
+        if (LOWORD(wParam) == WA_INACTIVE)
+            m_window.WindowHidden();
+        return DefWindowProcW(m_handle, message, wParam, lParam);
+    case WM_SHOWWINDOW:
+        if (!wParam)
+            m_window.WindowHidden();
+        return DefWindowProcW(m_handle, message, wParam, lParam);
     case WM_HSCROLL:
     case WM_VSCROLL:
-        scroll(message == WM_HSCROLL ? SB_HORZ : SB_VERT, LOWORD(wParam), 0);
+        scroll(message == WM_HSCROLL ? SB_HORZ : SB_VERT, LOWORD(wParam));
         return 0;
+    // The system counts a turn away from the user, and a tilt to the right, as positive.
     case WM_MOUSEWHEEL:
-        scroll(SB_VERT, SB_THUMBPOSITION, -GET_WHEEL_DELTA_WPARAM(wParam) * 3 / WHEEL_DELTA);
+        if (m_window.Wheel(0, -GET_WHEEL_DELTA_WPARAM(wParam)))
+            followScrollPosition();
         return 0;
+    case WM_MOUSEHWHEEL:
+        if (m_window.Wheel(GET_WHEEL_DELTA_WPARAM(wParam), 0))
+            followScrollPosition();
+        return 0;
+    case WM_KEYDOWN:
+        if (key(wParam))
+            return 0;
+        return DefWindowProcW(m_handle, message, wParam, lParam);
     case WM_LBUTTONDOWN:
     case WM_MOUSEMOVE:
     case WM_LBUTTONUP:
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONUP:
+    case WM_MBUTTONDOWN:
+    case WM_MBUTTONUP:
         mouse(message, lParam);
         return 0;
     case WM_CAPTURECHANGED:
@@ -170,11 +204,10 @@ LRESULT MainWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
     }
     case WM_ENTERSIZEMOVE:
-        // While the system's own loop moves or sizes the window, a coarse timer keeps the wake-ups coming.
-        SetTimer(m_handle, kModalLoopTimer, USER_TIMER_MINIMUM, nullptr);
+        KeepTickingInModalLoop(true);
         return 0;
     case WM_EXITSIZEMOVE:
-        KillTimer(m_handle, kModalLoopTimer);
+        KeepTickingInModalLoop(false);
         return 0;
     case WM_TIMER:
         if (wParam == kModalLoopTimer)
@@ -206,10 +239,9 @@ void MainWindow::layOutScrollBars() {
     const LONG style = GetWindowLongW(m_handle, GWL_STYLE);
     const components::Size whole{client.right + ((style & WS_VSCROLL) ? barWidth : 0),
                                  client.bottom + ((style & WS_HSCROLL) ? barHeight : 0)};
-    const components::ScrollGeometry geometry = m_window.LayoutScrolling(whole, {barWidth, barHeight});
     const components::TPoint old = m_window.ScrollPosition();
-    const components::TPoint position{std::clamp(old.X, 0, geometry.maxX),
-                                      std::clamp(old.Y, 0, geometry.maxY)};
+    const components::ScrollGeometry geometry = m_window.LayoutScrolling(whole, {barWidth, barHeight});
+    const components::TPoint position = m_window.ScrollPosition();
     ShowScrollBar(m_handle, SB_HORZ, geometry.horizontal);
     ShowScrollBar(m_handle, SB_VERT, geometry.vertical);
     const struct {
@@ -225,65 +257,90 @@ void MainWindow::layOutScrollBars() {
             sizeof(info), SIF_RANGE | SIF_PAGE | SIF_POS, 0, bar.content - 1, UINT(bar.page), bar.at, 0};
         SetScrollInfo(m_handle, bar.bar, &info, TRUE);
     }
-    m_window.SetScrollPosition(position.X, position.Y);
     if (position.X != old.X || position.Y != old.Y)
         InvalidateRect(m_handle, nullptr, FALSE);
     m_layingOut = false;
 }
 
-void MainWindow::scroll(int bar, WORD request, int wheelLines) {
-    SCROLLINFO info{};
-    info.cbSize = sizeof(info);
-    info.fMask = SIF_ALL;
-    if (!GetScrollInfo(m_handle, bar, &info))
-        return;
-    const int furthest = std::max(0, info.nMax - int(info.nPage) + 1);
-    int at = info.nPos;
+void MainWindow::scroll(int bar, WORD request) {
+    const bool across = bar == SB_HORZ;
+    const int sign = request == SB_LINEUP || request == SB_PAGEUP ? -1 : 1;
+    const components::TPoint at = m_window.ScrollPosition();
+    bool moved = false;
     switch (request) {
     case SB_LINEUP:
-        at -= kScrollLine;
-        break;
     case SB_LINEDOWN:
-        at += kScrollLine;
+        moved = m_window.ScrollLines(across ? sign : 0, across ? 0 : sign);
         break;
     case SB_PAGEUP:
-        at -= int(info.nPage);
-        break;
     case SB_PAGEDOWN:
-        at += int(info.nPage);
+        moved = m_window.ScrollPages(across ? sign : 0, across ? 0 : sign);
         break;
-    case SB_THUMBTRACK:
-        at = info.nTrackPos;
+    case SB_THUMBTRACK: {
+        SCROLLINFO info{};
+        info.cbSize = sizeof(info);
+        info.fMask = SIF_TRACKPOS;
+        if (!GetScrollInfo(m_handle, bar, &info))
+            return;
+        moved = m_window.SetScrollPosition(across ? info.nTrackPos : at.X, across ? at.Y : info.nTrackPos);
         break;
+    }
     case SB_TOP:
-        at = 0;
+        moved = m_window.SetScrollPosition(across ? 0 : at.X, across ? at.Y : 0);
         break;
     case SB_BOTTOM:
-        at = furthest;
-        break;
-    case SB_THUMBPOSITION:
-        at += wheelLines * kScrollLine;
+        moved = m_window.SetScrollPosition(across ? INT_MAX : at.X, across ? at.Y : INT_MAX);
         break;
     default:
         return;
     }
-    at = std::clamp(at, 0, furthest);
-    if (at == info.nPos)
-        return;
+    if (moved)
+        followScrollPosition();
+}
+
+void MainWindow::followScrollPosition() {
+    const components::TPoint at = m_window.ScrollPosition();
+    const LONG style = GetWindowLongW(m_handle, GWL_STYLE);
+    SCROLLINFO info{};
+    info.cbSize = sizeof(info);
     info.fMask = SIF_POS;
-    info.nPos = at;
-    SetScrollInfo(m_handle, bar, &info, TRUE);
-    const components::TPoint old = m_window.ScrollPosition();
-    m_window.SetScrollPosition(bar == SB_HORZ ? at : old.X, bar == SB_VERT ? at : old.Y);
+    if (style & WS_HSCROLL) {
+        info.nPos = at.X;
+        SetScrollInfo(m_handle, SB_HORZ, &info, TRUE);
+    }
+    if (style & WS_VSCROLL) {
+        info.nPos = at.Y;
+        SetScrollInfo(m_handle, SB_VERT, &info, TRUE);
+    }
     InvalidateRect(m_handle, nullptr, FALSE);
+}
+
+bool MainWindow::key(WPARAM virtualKey) {
+    static constexpr struct {
+        WPARAM virtualKey;
+        components::Key key;
+    } kKeys[] = {{VK_UP, components::Key::Up},        {VK_DOWN, components::Key::Down},
+                 {VK_LEFT, components::Key::Left},    {VK_RIGHT, components::Key::Right},
+                 {VK_PRIOR, components::Key::PageUp}, {VK_NEXT, components::Key::PageDown},
+                 {VK_HOME, components::Key::Home},    {VK_END, components::Key::End}};
+    for (const auto& entry : kKeys) {
+        if (entry.virtualKey == virtualKey && m_window.KeyDown(entry.key)) {
+            followScrollPosition();
+            return true;
+        }
+    }
+    return false;
 }
 
 void MainWindow::mouse(UINT message, LPARAM lParam) {
     const double x = GET_X_LPARAM(lParam), y = GET_Y_LPARAM(lParam);
-    if (message == WM_LBUTTONDOWN)
-        m_window.ButtonDown(x, y);
-    else if (message == WM_LBUTTONUP)
-        m_window.ButtonUp(x, y);
+    const components::Button button = message == WM_LBUTTONDOWN || message == WM_LBUTTONUP
+                                          ? components::Button::Primary
+                                          : components::Button::Other;
+    if (message == WM_LBUTTONDOWN || message == WM_RBUTTONDOWN || message == WM_MBUTTONDOWN)
+        m_window.ButtonDown(x, y, button);
+    else if (message == WM_LBUTTONUP || message == WM_RBUTTONUP || message == WM_MBUTTONUP)
+        m_window.ButtonUp(x, y, button);
     else
         m_window.PointerMove(x, y);
     followCapture();

@@ -3,7 +3,6 @@
 #include <windows.h>
 
 #include "components/HostWindow.h"
-#include "components/ShowingPlan.h"
 
 #include <span>
 
@@ -26,11 +25,13 @@ class MainWindow {
     void Open();
     [[nodiscard]] HWND Handle() const { return m_handle; }
 
-    // Shows the client areas that show these panel areas: painted at once while the window is on screen,
-    // else marked for the next paint.
-    void Show(std::span<const components::Rect> areas);
+    // Puts a paint's rectangles on screen: at once while the window is on screen, else marked for the next
+    // paint.
+    void Show(const components::Showing& showing);
     // Paints what is marked now, before anything else is handled.
     void PaintNow();
+    // Keeps the wake-ups coming while a loop of the system's own runs, or stops doing so.
+    void KeepTickingInModalLoop(bool keep);
 
   private:
     static LRESULT CALLBACK Procedure(HWND handle, UINT message, WPARAM wParam, LPARAM lParam);
@@ -38,14 +39,16 @@ class MainWindow {
 
     void adaptToDpi(UINT dpi);
     void layOutScrollBars();
-    void scroll(int bar, WORD request, int wheelLines);
+    void scroll(int bar, WORD request);
+    // Moves the bars to the layer's scroll position and paints the client area again.
+    void followScrollPosition();
+    bool key(WPARAM virtualKey);
     void mouse(UINT message, LPARAM lParam);
     void followCapture();
     void paint();
 
     components::HostWindow& m_window;
     Win32Host& m_host;
-    components::ShowingPlan m_showingPlan;
     HWND m_handle = nullptr;
     HDC m_dc = nullptr;         // the window's own device context
     bool m_invalidated = false; // Show handed areas to the system's update region

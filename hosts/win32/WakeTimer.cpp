@@ -54,25 +54,22 @@ std::int64_t WakeTimer::Now() const {
     return static_cast<std::int64_t>(std::floor(NowPrecise()));
 }
 
-bool WakeTimer::WakeAt(std::int64_t at, std::int64_t noWakeUp) {
-    if (timer_ == nullptr)
-        return at == noWakeUp;
-    const bool followsTaken = justTaken_;
-    justTaken_ = false;
+bool WakeTimer::WakeAt(std::int64_t at, std::int64_t everyMs, std::int64_t noWakeUp) {
     if (at == noWakeUp) {
-        Cancel();
+        if (timer_ != nullptr)
+            Cancel();
         return true;
     }
-    const std::int64_t step = at - at_;
+    if (timer_ == nullptr)
+        return false;
+    const bool followsSeries = periodMs_ > 0 && everyMs == periodMs_ && at == at_ + periodMs_;
     at_ = at;
-    if (followsTaken && periodMs_ > 0 && step == periodMs_) {
+    if (followsSeries) {
         // The period already brings this one.
         armed_ = true;
         return true;
     }
-    // Right after a wake-up, the next one may be the first of an evenly spaced series.
-    const bool mayRepeat = followsTaken && step > 0 && step <= kLongestPeriodMs;
-    Arm(mayRepeat ? step : 0);
+    Arm(everyMs > 0 && everyMs <= kLongestPeriodMs ? everyMs : 0);
     return armed_;
 }
 
@@ -95,20 +92,8 @@ void WakeTimer::Arm(std::int64_t periodMs) {
 bool WakeTimer::TakeDue() {
     if (!armed_)
         return false;
-    if (Now() < at_) {
-        // A fraction early: once more for the rest, and the series starts again from the next one.
-        Arm(0);
-        return false;
-    }
     armed_ = false;
-    justTaken_ = true;
     return true;
-}
-
-void WakeTimer::EndWake() {
-    if (justTaken_ && periodMs_ > 0)
-        Cancel();
-    justTaken_ = false;
 }
 
 } // namespace win32host

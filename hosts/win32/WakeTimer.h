@@ -13,9 +13,9 @@ namespace win32host {
 // plain Windows timer message would step in about 15.6 ms. Nothing polls: with no wake-up asked, the message
 // wait sleeps until input comes.
 //
-// A running timer asks for wake-ups evenly spaced, each right after the previous one was taken. The timer
-// is then armed periodically with that spacing, so each further wake-up in the series asks the system for
-// nothing. When the series ends without a next wake-up asked, EndWake stops the period.
+// A timer running alone asks for wake-ups evenly spaced, and says so: the timer is then armed periodically
+// with that spacing, so each further wake-up in the series asks the system for nothing. A wake-up off the
+// series, or none, replaces the period.
 class WakeTimer {
   public:
     WakeTimer();
@@ -28,19 +28,18 @@ class WakeTimer {
     // Milliseconds of a monotonic clock.
     [[nodiscard]] std::int64_t Now() const;
 
-    // Arms the wake-up for `at` (Now() or earlier: at once) and returns true, or returns false when there is
-    // no timer. `noWakeUp` cancels.
-    bool WakeAt(std::int64_t at, std::int64_t noWakeUp);
+    // Arms the wake-up for `at` (Now() or earlier: at once), repeating every `everyMs` after it when that is
+    // above 0, and returns true; returns false when the system refuses (no timer, or no such period).
+    // `noWakeUp` cancels.
+    bool WakeAt(std::int64_t at, std::int64_t everyMs, std::int64_t noWakeUp);
 
     // The handle for the message wait, or nullptr while nothing is armed.
     [[nodiscard]] HANDLE ArmedHandle() const { return armed_ ? timer_ : nullptr; }
-    // After the wait: true (and disarmed) when the asked time has come; false when the timer fired a
-    // fraction early, in which case it is armed again for the rest.
+    // After the wait said the timer fired: true, and disarmed until the next WakeAt (a period keeps running
+    // for it). A wake-up a fraction early is taken too: the layer asks again for the rest.
     bool TakeDue();
     // Whether a wake-up is armed for a time that has come already.
     [[nodiscard]] bool Overdue() const { return armed_ && Now() >= at_; }
-    // After a taken wake-up has been served: when no next one was asked for, a period still running stops.
-    void EndWake();
 
     // How often the timer has been set so far: evenly spaced wake-ups set it once for the whole series.
     [[nodiscard]] int TimesSet() const { return timesSet_; }
@@ -54,8 +53,6 @@ class WakeTimer {
     HANDLE timer_ = nullptr;
     bool raisedResolution_ = false;
     bool armed_ = false;
-    // The last wake-up was taken and nothing has been asked since.
-    bool justTaken_ = false;
     // The period the timer repeats with, 0 when it fires once.
     std::int64_t periodMs_ = 0;
     std::int64_t at_ = 0;

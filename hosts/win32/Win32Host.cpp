@@ -15,8 +15,8 @@ components::Millis Win32Host::Now() {
     return m_wakeUp.Now();
 }
 
-bool Win32Host::WakeAt(components::Millis at) {
-    return m_wakeUp.WakeAt(at, components::kNoWakeUp);
+bool Win32Host::WakeAt(components::Millis at, components::Millis every) {
+    return m_wakeUp.WakeAt(at, every, components::kNoWakeUp);
 }
 
 void Win32Host::OpenWindow(components::HostWindow& window) {
@@ -30,19 +30,24 @@ void Win32Host::CloseWindow(components::HostWindow& window) {
         return;
     m_window.reset();
     m_hostWindow = nullptr;
-    m_wakeUp.WakeAt(components::kNoWakeUp, components::kNoWakeUp);
+    m_wakeUp.WakeAt(components::kNoWakeUp, 0, components::kNoWakeUp);
 }
 
-void Win32Host::Present(std::span<const components::Rect> areas) {
-    // Before the window exists there is nothing to show the areas in; it paints the whole panel when it
-    // opens.
+void Win32Host::Present(const components::Showing& showing) {
     if (m_window)
-        m_window->Show(areas);
+        m_window->Show(showing);
 }
 
 void Win32Host::ShowError(const std::string& title, const std::string& message) {
+    // The box's own loop runs until it is closed: the animation goes on behind it, the window disabled.
+    if (m_window)
+        m_window->KeepTickingInModalLoop(true);
     MessageBoxW(m_window ? m_window->Handle() : nullptr, Utf16(message).c_str(), Utf16(title).c_str(),
                 MB_OK | MB_ICONERROR);
+    if (m_window)
+        m_window->KeepTickingInModalLoop(false);
+    if (m_hostWindow)
+        m_hostWindow->ReportClosed();
 }
 
 void Win32Host::Quit(int status) {
@@ -61,7 +66,6 @@ void Win32Host::ServeWakeUp() {
 void Win32Host::wakeLayer() {
     if (m_hostWindow)
         m_hostWindow->Wake();
-    m_wakeUp.EndWake();
     // What the ticks marked is shown before the next wake-up can come.
     if (m_window)
         m_window->PaintNow();

@@ -18,10 +18,10 @@ class Win32Host : public components::Host {
     ~Win32Host() override;
 
     components::Millis Now() override;
-    bool WakeAt(components::Millis at) override;
+    bool WakeAt(components::Millis at, components::Millis every) override;
     void OpenWindow(components::HostWindow& window) override;
     void CloseWindow(components::HostWindow& window) override;
-    void Present(std::span<const components::Rect> areas) override;
+    void Present(const components::Showing& showing) override;
     void ShowError(const std::string& title, const std::string& message) override;
     void Quit(int status) override;
 

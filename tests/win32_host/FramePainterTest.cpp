@@ -90,7 +90,8 @@ TEST_P(FramePainter, PaintsTheFramesPixelsInTheAreaOnly) {
     components::HostWindow& window = program->Window();
     window.SetScreen(c.factor, 1.0);
     ASSERT_EQ(window.Scale().factor, c.factor);
-    window.SetScrollPosition(c.scrollX, c.scrollY);
+    window.LayoutScrolling({1, 1}, {0, 0}); // a tiny client area: the bars reach almost the whole panel
+    ASSERT_TRUE(window.SetScrollPosition(c.scrollX, c.scrollY) || (c.scrollX == 0 && c.scrollY == 0));
     // The electrons move on the panel's copy, not the window's: a tick between checks would not matter.
     const components::Bitmap& frame = window.Frame();
     const std::uint32_t beyond = window.BeyondColor().pixel() & 0xFFFFFF;

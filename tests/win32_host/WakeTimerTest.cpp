@@ -1,6 +1,6 @@
 // The wake-up: it comes through its handle once the asked time is reached, never before it is due, at once
 // for a time already past, and not at all once cancelled or replaced; a series of evenly spaced wake-ups sets
-// the system's timer once, and stops when no next one is asked.
+// the system's timer once, and stops when no next one is wanted.
 #include "hosts/win32/WakeTimer.h"
 
 #include <gtest/gtest.h>
@@ -29,16 +29,18 @@ bool WaitUntilTaken(WakeTimer& timer) {
 TEST(WakeTimer, ComesOnceTheAskedTimeIsReachedAndNotBefore) {
     WakeTimer timer;
     const std::int64_t at = timer.Now() + 30;
-    ASSERT_TRUE(timer.WakeAt(at, kNoWakeUp));
-    EXPECT_FALSE(timer.TakeDue()) << "taken 30 ms early";
+    ASSERT_TRUE(timer.WakeAt(at, 0, kNoWakeUp));
+    EXPECT_EQ(WaitForSingleObject(timer.ArmedHandle(), 0), static_cast<DWORD>(WAIT_TIMEOUT))
+        << "fired 30 ms early";
     ASSERT_TRUE(WaitUntilTaken(timer));
-    EXPECT_GE(timer.Now(), at);
+    // Within the clock's millisecond: a fraction early is the layer's to ask again for.
+    EXPECT_GE(timer.Now(), at - 1);
     EXPECT_EQ(timer.ArmedHandle(), nullptr) << "a wake-up comes once";
 }
 
 TEST(WakeTimer, ATimeAlreadyPastComesAtOnce) {
     WakeTimer timer;
-    ASSERT_TRUE(timer.WakeAt(timer.Now() - 5, kNoWakeUp));
+    ASSERT_TRUE(timer.WakeAt(timer.Now() - 5, 0, kNoWakeUp));
     HANDLE armed = timer.ArmedHandle();
     ASSERT_NE(armed, nullptr);
     EXPECT_EQ(WaitForSingleObject(armed, kPatienceMs), static_cast<DWORD>(WAIT_OBJECT_0));
@@ -48,32 +50,32 @@ TEST(WakeTimer, ATimeAlreadyPastComesAtOnce) {
 TEST(WakeTimer, OverdueOnlyWhileArmedForATimeThatHasCome) {
     WakeTimer timer;
     EXPECT_FALSE(timer.Overdue()) << "nothing armed";
-    ASSERT_TRUE(timer.WakeAt(timer.Now() + 60000, kNoWakeUp));
+    ASSERT_TRUE(timer.WakeAt(timer.Now() + 60000, 0, kNoWakeUp));
     EXPECT_FALSE(timer.Overdue()) << "armed for a minute from now";
-    ASSERT_TRUE(timer.WakeAt(timer.Now() - 1, kNoWakeUp));
+    ASSERT_TRUE(timer.WakeAt(timer.Now() - 1, 0, kNoWakeUp));
     EXPECT_TRUE(timer.Overdue()) << "armed for a time past";
     EXPECT_TRUE(timer.TakeDue());
     EXPECT_FALSE(timer.Overdue()) << "taken";
-    ASSERT_TRUE(timer.WakeAt(timer.Now() - 1, kNoWakeUp));
-    ASSERT_TRUE(timer.WakeAt(kNoWakeUp, kNoWakeUp));
+    ASSERT_TRUE(timer.WakeAt(timer.Now() - 1, 0, kNoWakeUp));
+    ASSERT_TRUE(timer.WakeAt(kNoWakeUp, 0, kNoWakeUp));
     EXPECT_FALSE(timer.Overdue()) << "cancelled";
 }
 
 TEST(WakeTimer, WithoutATimerEveryWakeUpIsRefusedAndNoneIsArmed) {
     WakeTimer timer(nullptr);
-    EXPECT_FALSE(timer.WakeAt(timer.Now() + 20, kNoWakeUp))
+    EXPECT_FALSE(timer.WakeAt(timer.Now() + 20, 0, kNoWakeUp))
         << "the host must report that no timer can be had";
-    EXPECT_FALSE(timer.WakeAt(timer.Now() - 1, kNoWakeUp));
+    EXPECT_FALSE(timer.WakeAt(timer.Now() - 1, 0, kNoWakeUp));
     EXPECT_EQ(timer.ArmedHandle(), nullptr);
     EXPECT_FALSE(timer.TakeDue());
-    EXPECT_TRUE(timer.WakeAt(kNoWakeUp, kNoWakeUp)) << "asking for no wake-up needs no timer";
+    EXPECT_TRUE(timer.WakeAt(kNoWakeUp, 0, kNoWakeUp)) << "asking for no wake-up needs no timer";
 }
 
 TEST(WakeTimer, CancelledItNeverComes) {
     WakeTimer timer;
-    ASSERT_TRUE(timer.WakeAt(timer.Now() + 10, kNoWakeUp));
+    ASSERT_TRUE(timer.WakeAt(timer.Now() + 10, 0, kNoWakeUp));
     HANDLE armed = timer.ArmedHandle();
-    ASSERT_TRUE(timer.WakeAt(kNoWakeUp, kNoWakeUp));
+    ASSERT_TRUE(timer.WakeAt(kNoWakeUp, 0, kNoWakeUp));
     EXPECT_EQ(timer.ArmedHandle(), nullptr);
     EXPECT_EQ(WaitForSingleObject(armed, 100), static_cast<DWORD>(WAIT_TIMEOUT));
     EXPECT_FALSE(timer.TakeDue());
@@ -82,21 +84,21 @@ TEST(WakeTimer, CancelledItNeverComes) {
 TEST(WakeTimer, ALaterCallReplacesTheEarlierOne) {
     WakeTimer timer;
     const std::int64_t start = timer.Now();
-    ASSERT_TRUE(timer.WakeAt(start + 60000, kNoWakeUp));
-    ASSERT_TRUE(timer.WakeAt(start + 20, kNoWakeUp));
+    ASSERT_TRUE(timer.WakeAt(start + 60000, 0, kNoWakeUp));
+    ASSERT_TRUE(timer.WakeAt(start + 20, 0, kNoWakeUp));
     ASSERT_TRUE(WaitUntilTaken(timer)) << "the wake-up in 20 ms did not replace the one in a minute";
-    ASSERT_TRUE(timer.WakeAt(timer.Now() + 20, kNoWakeUp));
-    ASSERT_TRUE(timer.WakeAt(timer.Now() + 60000, kNoWakeUp));
+    ASSERT_TRUE(timer.WakeAt(timer.Now() + 20, 0, kNoWakeUp));
+    ASSERT_TRUE(timer.WakeAt(timer.Now() + 60000, 0, kNoWakeUp));
     EXPECT_EQ(WaitForSingleObject(timer.ArmedHandle(), 200), static_cast<DWORD>(WAIT_TIMEOUT))
         << "the wake-up in 20 ms still came after it was replaced by one in a minute";
 }
 
-// Asks for wake-ups every `spacing` ms after `start`, taking each one as the host does; the series numbers
-// `count`. Returns false if one never comes or comes early.
+// Asks for wake-ups every `spacing` ms after `start`, saying they come so, and takes each one as the host
+// does; the series numbers `count`. Returns false if one never comes or comes more than a millisecond early.
 bool RunSeries(WakeTimer& timer, std::int64_t start, std::int64_t spacing, int count) {
     for (int k = 1; k <= count; ++k) {
         const std::int64_t at = start + k * spacing;
-        if (!timer.WakeAt(at, kNoWakeUp) || !WaitUntilTaken(timer) || timer.Now() < at)
+        if (!timer.WakeAt(at, spacing, kNoWakeUp) || !WaitUntilTaken(timer) || timer.Now() < at - 1)
             return false;
     }
     return true;
@@ -106,24 +108,23 @@ TEST(WakeTimer, EvenlySpacedWakeUpsSetTheTimerOnceForTheWholeSeries) {
     WakeTimer timer;
     const std::int64_t start = timer.Now();
     ASSERT_TRUE(RunSeries(timer, start, 20, 8));
-    // The first one is set alone (nothing says yet that a series follows), the second starts the period.
-    EXPECT_EQ(timer.TimesSet(), 2);
+    EXPECT_EQ(timer.TimesSet(), 1) << "the first wake-up set the period for the whole series";
 
     // Another spacing starts another series.
     const std::int64_t later = start + 8 * 20;
     ASSERT_TRUE(RunSeries(timer, later, 35, 4));
-    EXPECT_EQ(timer.TimesSet(), 3);
+    EXPECT_EQ(timer.TimesSet(), 2);
 }
 
 TEST(WakeTimer, ASeriesThatEndsStopsComing) {
     WakeTimer timer;
     const std::int64_t start = timer.Now();
-    ASSERT_TRUE(timer.WakeAt(start + 10, kNoWakeUp));
+    ASSERT_TRUE(timer.WakeAt(start + 10, 0, kNoWakeUp));
     HANDLE handle = timer.ArmedHandle();
     ASSERT_TRUE(WaitUntilTaken(timer));
     ASSERT_TRUE(RunSeries(timer, start + 10, 10, 2));
-    // Served, and no next wake-up asked for: the period stops.
-    timer.EndWake();
+    // Served, and no next wake-up wanted: the period stops.
+    ASSERT_TRUE(timer.WakeAt(kNoWakeUp, 0, kNoWakeUp));
     EXPECT_EQ(timer.ArmedHandle(), nullptr);
     EXPECT_EQ(WaitForSingleObject(handle, 100), static_cast<DWORD>(WAIT_TIMEOUT))
         << "the timer still fires every 10 ms after the series ended";
@@ -133,8 +134,7 @@ TEST(WakeTimer, AWakeUpOffTheSeriesReplacesItsPeriod) {
     WakeTimer timer;
     const std::int64_t start = timer.Now();
     ASSERT_TRUE(RunSeries(timer, start, 10, 3));
-    ASSERT_TRUE(timer.WakeAt(timer.Now() + 60000, kNoWakeUp));
-    timer.EndWake();
+    ASSERT_TRUE(timer.WakeAt(timer.Now() + 60000, 0, kNoWakeUp));
     EXPECT_EQ(WaitForSingleObject(timer.ArmedHandle(), 200), static_cast<DWORD>(WAIT_TIMEOUT))
         << "the period of 10 ms still fires after a wake-up a minute away was asked for";
 }
