@@ -22,10 +22,6 @@ class TApplication;
 class TimerQueue;
 class TWinControl;
 
-enum class TFormBorderStyle { bsSizeable };
-enum class TWindowState { wsNormal };
-enum class TPosition { poDesigned };
-
 // The window: it owns its components for its whole life, keeps its panel's pixels in a frame of its own,
 // and runs every event (mouse, timer) so that the areas the event marked are painted when it returns.
 class TForm : public TComponent {
@@ -37,11 +33,7 @@ class TForm : public TComponent {
     TColor Color = clWhite;
     TFont Font;
     Rect DesignedBounds;    // outer place and size on the screen, border and title bar included
-    int PixelsPerInch = 96; // the layout's pixels are meant for this density
     bool AutoScroll = true; // scroll bars when the client area is smaller than the panel
-    TFormBorderStyle BorderStyle = TFormBorderStyle::bsSizeable;
-    TWindowState WindowState = TWindowState::wsNormal;
-    TPosition Position = TPosition::poDesigned;
     TNotifyEvent OnCreate;
 
     [[nodiscard]] Host& GetHost() const;

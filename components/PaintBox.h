@@ -18,8 +18,6 @@ class TPaintBox : public TControl {
 
     TColor Color = clWhite; // the panel's
     TFont Font;
-    bool ShowHint = false;
-    bool ParentShowHint = false;
     TNotifyEvent OnPaint;
     TCanvas* const Canvas = &m_canvas;
 

@@ -25,8 +25,6 @@ class TUpDown : public TWinControl, private TimerClient {
     int Min = 0;
     int Max = 100;
     int Increment = 1;
-    int TabOrder = 0;
-    bool TabStop = false;
     TUDClickEvent OnClick;
 
     [[nodiscard]] std::int16_t Position() const { return m_position; }

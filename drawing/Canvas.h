@@ -14,8 +14,6 @@
 
 namespace drawing {
 
-enum class TPenStyle { psSolid };
-enum class TPenMode { pmCopy };
 enum class TBrushStyle { bsSolid, bsClear };
 inline constexpr TBrushStyle bsSolid = TBrushStyle::bsSolid;
 inline constexpr TBrushStyle bsClear = TBrushStyle::bsClear;
@@ -24,8 +22,6 @@ inline constexpr TBrushStyle bsClear = TBrushStyle::bsClear;
 struct TPen {
     TColor Color = clBlack;
     int Width = 1;
-    TPenStyle Style = TPenStyle::psSolid;
-    TPenMode Mode = TPenMode::pmCopy;
 };
 
 // The brush fills interiors; bsClear leaves them alone.
@@ -34,11 +30,9 @@ struct TBrush {
     TBrushStyle Style = bsSolid;
 };
 
-// A font as a window's layout describes it, with the pre-rendered glyphs that stand in for it.
+// A font: its colour and the pre-rendered glyphs of its face, size and style. Text is drawn only in a font
+// with glyphs.
 struct TFont {
-    std::string_view Name = "MS Sans Serif";
-    int Height = -11; // negative: the characters' height in pixels
-    bool Bold = false;
     TColor Color = clWindowText;
     const BitmapFont* Glyphs = nullptr;
 };

@@ -18,19 +18,8 @@ const components::RunLengthBitmap& BuiltInPicture(layout::Picture picture) {
 // The label font: bold, 16 pixels high, in the window-text colour.
 components::TFont LabelFont() {
     components::TFont font;
-    font.Name = "MS Sans Serif";
-    font.Height = -16;
-    font.Bold = true;
     font.Color = components::clWindowText;
     font.Glyphs = &resources::labelFont();
-    return font;
-}
-
-// The window's own font, which the panel, the paint boxes and the up-downs inherit; none of them draws text.
-components::TFont WindowFont() {
-    components::TFont font;
-    font.Name = "MS Sans Serif";
-    font.Height = -11;
     return font;
 }
 
@@ -41,7 +30,6 @@ void TForm1::CreateComponentsFromLayout() {
     Caption = window.caption;
     DesignedBounds = window.outerBounds;
     Color = components::clWhite;
-    Font = WindowFont();
 
     Panel1 = CreatePanel("Panel1");
     Panel1->Color = components::clWhite;
@@ -85,8 +73,6 @@ void TForm1::CreateComponentsFromLayout() {
         upDown->Min = 0;
         upDown->Max = entry.max;
         upDown->Increment = 1;
-        upDown->TabOrder = entry.tabOrder;
-        upDown->TabStop = false;
         upDown->OnClick = [this, handler = entry.onClick](TObject* sender, TUDBtnType button) {
             (this->*handler)(sender, button);
         };

@@ -78,8 +78,8 @@ constexpr ShapeLayout kShapes[] = {
 };
 
 constexpr UpDownLayout kUpDowns[] = {
-    {&TForm1::UpDown2, "UpDown2", {272, 209, 17, 25}, 8, 0, &TForm1::UpDown2Click}, // U_DS, 0 to 8 V
-    {&TForm1::UpDown1, "UpDown1", {72, 57, 17, 25}, 4, 1, &TForm1::UpDown1Click},   // U_GS, 0 to 4 V
+    {&TForm1::UpDown2, "UpDown2", {272, 209, 17, 25}, 8, &TForm1::UpDown2Click}, // U_DS, 0 to 8 V
+    {&TForm1::UpDown1, "UpDown1", {72, 57, 17, 25}, 4, &TForm1::UpDown1Click},   // U_GS, 0 to 4 V
 };
 
 constexpr std::string_view kStackingOrder[] = {

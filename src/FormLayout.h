@@ -52,7 +52,6 @@ struct UpDownLayout {
     std::string_view name;
     Rect bounds;
     int max;
-    int tabOrder;
     void (TForm1::*onClick)(TObject*, TUDBtnType);
 };
 

@@ -115,7 +115,7 @@ struct CanvasOnEntry {
     int penWidth;
     TColor brushColor;
     TBrushStyle brushStyle;
-    std::string_view fontName;
+    TColor fontColor;
 };
 
 class PaintBoxCanvasTest : public FormTest {};
@@ -125,22 +125,22 @@ TEST_F(PaintBoxCanvasTest, BeforeOnPaintTheBrushTakesTheBoxColourAndTheRestStays
     TPaintBox* box = form->AddPaintBox({4, 4, 10, 10}, [&](TObject* sender) {
         TCanvas& canvas = *static_cast<TPaintBox*>(sender)->Canvas;
         entries.push_back(
-            {canvas.Pen.Color, canvas.Pen.Width, canvas.Brush.Color, canvas.Brush.Style, canvas.Font.Name});
+            {canvas.Pen.Color, canvas.Pen.Width, canvas.Brush.Color, canvas.Brush.Style, canvas.Font.Color});
         canvas.Pen.Color = kPurple;
         canvas.Pen.Width = 2;
         canvas.Brush.Color = kRed;
         canvas.Brush.Style = bsClear;
-        canvas.Font.Name = "Scribbled";
+        canvas.Font.Color = kBlue;
     });
     box->Color = kYellow;
-    box->Font.Name = "Box font";
+    box->Font.Color = kGreen;
     Show();
     form->RunEvent([&] { box->Repaint(); });
     ASSERT_EQ(entries.size(), 2u);
     EXPECT_EQ(entries[0].brushColor, kYellow);
-    EXPECT_EQ(entries[0].fontName, "Box font");
+    EXPECT_EQ(entries[0].fontColor, kGreen);
     EXPECT_EQ(entries[1].brushColor, kYellow);
-    EXPECT_EQ(entries[1].fontName, "Box font");
+    EXPECT_EQ(entries[1].fontColor, kGreen);
     EXPECT_EQ(entries[1].penColor, kPurple);
     EXPECT_EQ(entries[1].penWidth, 2);
     EXPECT_EQ(entries[1].brushStyle, bsClear);

@@ -26,8 +26,6 @@ const components::BitmapFont& TinyFont() {
 
 components::TFont TinyLabelFont(components::TColor color) {
     components::TFont font;
-    font.Name = "Tiny";
-    font.Height = -kTinyLineHeight;
     font.Color = color;
     font.Glyphs = &TinyFont();
     return font;
