@@ -106,12 +106,14 @@ class HostWindow {
     [[nodiscard]] const std::string& Title() const;
     [[nodiscard]] const TimerQueue& Timers() const { return m_timers; }
 
-    // The layer's side of the start: the window was opened, paints are presented from now on.
+  private:
+    friend class TApplication; // the layer's own side: the start and the paints
+
+    // The window was opened: paints are presented from now on.
     void Opened() { m_open = true; }
     // A paint is done: its areas go to the host's Present, merged and mapped, once the window is open.
     void PresentPaint(std::span<const Rect> painted);
 
-  private:
     [[nodiscard]] TPoint panelPointAt(double x, double y) const;
     [[nodiscard]] TPoint deviceOrigin() const;
     void addPut(const Rect& source);
