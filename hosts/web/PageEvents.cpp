@@ -1,5 +1,5 @@
-// What the page tells the program: its screen, pointer input and the wake-up. Positions are CSS pixels of
-// the canvas, which are the window's units. Events that come while no window is open are dropped.
+// What the page tells the program: its screen, pointer input, scrolling and the wake-up. Positions are CSS
+// pixels of the page's viewport, the window's units. Events that come while no window is open are dropped.
 #include "WebHost.h"
 
 #include <emscripten/emscripten.h>
@@ -47,6 +47,35 @@ EMSCRIPTEN_KEEPALIVE int jfet_web_holds_pointer() {
 }
 EMSCRIPTEN_KEEPALIVE void jfet_web_window_hidden() {
     ToWindow([](components::HostWindow& window) { window.WindowHidden(); });
+}
+// The viewport (CSS pixels, its scroll bars included) and the scroll bars' thickness.
+EMSCRIPTEN_KEEPALIVE void jfet_web_lay_out(int width, int height, int barWidth, int barHeight) {
+    ToWindow([&](components::HostWindow& window) { window.LayoutScrolling({width, height}, {barWidth, barHeight}); });
+}
+EMSCRIPTEN_KEEPALIVE void jfet_web_set_scroll(int x, int y) {
+    ToWindow([&](components::HostWindow& window) { window.SetScrollPosition(x, y); });
+}
+EMSCRIPTEN_KEEPALIVE int jfet_web_wheel(int right, int down) {
+    int moved = 0;
+    ToWindow([&](components::HostWindow& window) { moved = window.Wheel(right, down) ? 1 : 0; });
+    return moved;
+}
+// A key by its place in the page's table: Up, Down, Left, Right, PageUp, PageDown, Home, End.
+EMSCRIPTEN_KEEPALIVE int jfet_web_key(int key) {
+    int taken = 0;
+    if (key >= 0 && key <= int(components::Key::End))
+        ToWindow([&](components::HostWindow& window) { taken = window.KeyDown(components::Key(key)) ? 1 : 0; });
+    return taken;
+}
+EMSCRIPTEN_KEEPALIVE int jfet_web_scroll_x() {
+    int x = 0;
+    ToWindow([&](components::HostWindow& window) { x = window.ScrollPosition().X; });
+    return x;
+}
+EMSCRIPTEN_KEEPALIVE int jfet_web_scroll_y() {
+    int y = 0;
+    ToWindow([&](components::HostWindow& window) { y = window.ScrollPosition().Y; });
+    return y;
 }
 EMSCRIPTEN_KEEPALIVE void jfet_web_report_closed() {
     ToWindow([](components::HostWindow& window) { window.ReportClosed(); });

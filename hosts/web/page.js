@@ -88,11 +88,51 @@ Module.jfetPage = (function () {
         }, { once: true });
     }
 
-    // Pointer input in CSS pixels of the canvas (the program's window units); the page scrolls the canvas
-    // itself, so the program's own scroll position stays at the origin.
+    // Pointer input in CSS pixels of the page's viewport, the program's client area: the program adds the
+    // scroll position itself.
     function place(event) {
         var box = canvas.getBoundingClientRect();
-        return [event.clientX - box.left, event.clientY - box.top];
+        return [event.clientX - box.left - window.scrollX, event.clientY - box.top - window.scrollY];
+    }
+
+    // Scrolling follows the program's rules, as in the desktop windows: the page's own scroll bars show
+    // where the panel does not fit, and the wheel and the keys move them by the program's steps.
+    function layOutScrolling() {
+        var page = document.documentElement;
+        _jfet_web_lay_out(window.innerWidth, window.innerHeight, window.innerWidth - page.clientWidth,
+            window.innerHeight - page.clientHeight);
+        followScrollPosition();
+    }
+    function followScrollPosition() {
+        var x = _jfet_web_scroll_x(), y = _jfet_web_scroll_y();
+        if (x !== window.scrollX || y !== window.scrollY)
+            window.scrollTo(x, y);
+    }
+    function onScroll() {
+        // The page's scroll bars dragged: the program follows them.
+        _jfet_web_set_scroll(Math.round(window.scrollX), Math.round(window.scrollY));
+    }
+    // A wheel's turn in 1/120 of a notch: a line is a third of a notch; a pixel, as Chromium counts a notch
+    // as 120 of them, one unit; a page, three notches.
+    var kTurnPerDelta = [1, 40, 360];
+    function onWheel(event) {
+        if (event.ctrlKey)
+            return; // the browser's zoom
+        event.preventDefault();
+        var per = kTurnPerDelta[event.deltaMode] || 1;
+        if (_jfet_web_wheel(Math.round(event.deltaX * per), Math.round(event.deltaY * per)))
+            followScrollPosition();
+    }
+    var kKeys = { ArrowUp: 0, ArrowDown: 1, ArrowLeft: 2, ArrowRight: 3, PageUp: 4, PageDown: 5, Home: 6, End: 7 };
+    function onKeyDown(event) {
+        if (event.altKey || event.ctrlKey || event.metaKey || event.shiftKey || !(event.key in kKeys))
+            return;
+        if (document.getElementById('jfet-error').open)
+            return;
+        // A key the program takes never scrolls a page around this one, nor this one by the browser's step.
+        event.preventDefault();
+        if (_jfet_web_key(kKeys[event.key]))
+            followScrollPosition();
     }
     // Every button goes to the program, which answers the primary one only; the canvas keeps the pointer
     // while the program holds it.
@@ -129,9 +169,9 @@ Module.jfetPage = (function () {
         pressedPointer = null;
         _jfet_web_pointer_lost();
     }
-    // A hidden page (another tab, a minimised browser) lets go of a held arrow.
-    function onVisibilityChange() {
-        if (document.visibilityState !== 'hidden')
+    // A hidden page (another tab, a minimised browser) or one that lost the focus lets go of a held arrow.
+    function onVisibilityChange(event) {
+        if (event.type !== 'blur' && document.visibilityState !== 'hidden')
             return;
         var held = pressedPointer;
         pressedPointer = null;
@@ -152,6 +192,12 @@ Module.jfetPage = (function () {
         canvas.addEventListener('lostpointercapture', onPointerLost);
         canvas.addEventListener('contextmenu', function (event) { event.preventDefault(); });
         document.addEventListener('visibilitychange', onVisibilityChange);
+        window.addEventListener('blur', onVisibilityChange);
+        window.addEventListener('scroll', onScroll);
+        window.addEventListener('resize', layOutScrolling);
+        document.addEventListener('wheel', onWheel, { passive: false });
+        document.addEventListener('keydown', onKeyDown);
+        layOutScrolling();
         var dialog = document.getElementById('jfet-error');
         dialog.addEventListener('close', function () { _jfet_web_report_closed(); });
         // As a desktop's modal box, the dialog keeps the keyboard on OK while it shows: a click beside it
