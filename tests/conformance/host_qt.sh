@@ -1,7 +1,7 @@
 # Sourced by the X driver for the Qt program: how it starts and ends, and the steps X alone cannot give it.
 # The driver sets `program` (jfet), `refusing_program` (the test build whose host refuses every wake-up once
 # it gets SIGUSR1), `work` and `pids`.
-host_tools=(Xvfb openbox xdotool import compare convert display xclip)
+host_tools=(Xvfb openbox xdotool import compare convert display)
 host_checks=(opening-size beyond-panel restored-moves pace)
 # Qt reads the density once, at start (QT_SCALE_FACTOR).
 host_density_at_start=1
@@ -41,4 +41,32 @@ host_wait_exit() {
 }
 
 host_refuse_wakeups() { kill -USR1 "$program_pid"; }
-host_finish() { :; }
+
+# The report's text cannot be read back on X: the report must look, pixel for pixel, as the platform's
+# critical message box with the program's title and this message does (report_reference shows one).
+host_report_says() { # REPORT TEXT
+    xdotool windowactivate --sync "$1"
+    sleep 0.3
+    import -window "$1" "$work/report.png"
+    "$tools/report_reference" JFET "$2" > /dev/null 2>&1 &
+    local reference_pid=$! reference=""
+    pids+=($reference_pid)
+    for _ in $(seq 50); do
+        reference="$(xdotool search --onlyvisible --name '^JFET$' 2> /dev/null | grep -vx -e "$window" -e "$1" | head -n1 || true)"
+        [ -n "$reference" ] && break
+        sleep 0.1
+    done
+    [ -n "$reference" ] || fail "the reference message box did not show"
+    xdotool windowactivate --sync "$reference"
+    sleep 0.3
+    import -window "$reference" "$work/report-expected.png"
+    kill "$reference_pid"
+    xdotool windowactivate --sync "$1"
+    local differing
+    differing="$(pixel_count "$(compare -metric AE "$work/report.png" "$work/report-expected.png" null: 2>&1 || true)")"
+    [ "$differing" = 0 ] || {
+        cp "$work/report.png" "$work/shot.png"
+        keep_shot
+        fail "the error report is not the message box saying '$2' ($differing pixels differ)"
+    }
+}

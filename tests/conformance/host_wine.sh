@@ -2,7 +2,7 @@
 # express, given by small Windows tools. The driver sets `program` (jfet.exe), `refusing_program` (the test
 # build whose host refuses every wake-up once its event is set), `runner` (run-under-wine.sh), `tools` (the
 # folder of the tools), `work` and `pids`.
-host_tools=(Xvfb openbox xdotool import compare convert display xclip wine)
+host_tools=(Xvfb openbox xdotool import compare convert display wine)
 host_checks=(opening-size beyond-panel restored-moves pace dpi-start dpi-move)
 # The density changes while the program runs, as when its window is dragged onto another monitor.
 host_density_at_start=""
@@ -67,4 +67,8 @@ host_wheel_small() { # DIR AMOUNT COUNT
 host_refuse_wakeups() {
     "$runner" "$tools/refuse_wakeups.exe" < /dev/null || fail "the program's refusal event cannot be set"
 }
-host_finish() { :; }
+host_report_says() { # REPORT TEXT
+    local said
+    said="$("$runner" "$tools/read_report.exe" < /dev/null | tr -d '\r' || true)"
+    [ "$said" = "$2" ] || fail "the error report says '$said', not '$2'"
+}

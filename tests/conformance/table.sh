@@ -46,6 +46,6 @@ table_error() { # FILE NUMBER LINE
 }
 
 table_arrow() {
-    [ "${#arrow_x[@]}" -gt 0 ] 2> /dev/null || table_read
+    declare -p arrow_x > /dev/null 2>&1 || table_read
     echo "${arrow_x[$1]} ${arrow_y[$1]}"
 }

@@ -114,7 +114,8 @@ x_display_start 1600x1400x24 "$work"
 host_prepare
 if [[ "$case_name" == check-* ]]; then
     [[ " ${host_checks[*]} " == *" ${case_name#check-} "* ]] || { echo "no such check on $host: $case_name" >&2; exit 2; }
-    "check_${case_name#check-}"
+    check="${case_name#check-}"
+    "check_${check//-/_}"
     [ -n "$closed" ] || step_close
     echo "PASS: $case_name ($host)"
 else

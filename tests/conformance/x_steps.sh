@@ -89,26 +89,24 @@ step_key() {
 step_density() { host_density "$1"; }
 step_refuse_wakeups() { host_refuse_wakeups; }
 
-# The error report: a second window of the program, titled as the main one; its text is read by the
-# keyboard's copy, which the platform's message box offers.
+# The error report: a second window of the program, titled as the main one; what it says, the host checks.
 report_window() {
     xdotool search --onlyvisible --name '^JFET$' 2> /dev/null | grep -vx "$window" | head -n1 || true
 }
 step_expect_report() { # TEXT...
-    local text="$*" report=""
+    local report=""
     for _ in $(seq 50); do
         report="$(report_window)"
         [ -n "$report" ] && break
         sleep 0.1
     done
-    [ -n "$report" ] || fail "no error report showed"
-    sleep 0.3
-    printf '' | xclip -selection clipboard
-    xdotool windowactivate --sync "$report" key --clearmodifiers ctrl+c
+    [ -n "$report" ] || { shoot_screen; fail "no error report showed"; }
     sleep 0.5
-    local copied
-    copied="$(timeout 5 xclip -o -selection clipboard 2> /dev/null || true)"
-    grep -qF -- "$text" <<< "$copied" || fail "the error report does not say '$text' (it says: $(tr '\n' ' ' <<< "$copied"))"
+    host_report_says "$report" "$*"
+}
+# A failing case's whole screen is kept where JFET_TEST_KEEP says, if it does.
+shoot_screen() {
+    [ -n "${JFET_TEST_KEEP:-}" ] && import -window root "$JFET_TEST_KEEP/$case_name-screen.png" 2> /dev/null || true
 }
 step_dismiss() {
     local report
@@ -135,7 +133,9 @@ view_size() { # THICKNESS
     [ "$client_h" -lt "$ph" ] && down=1
     [ -n "$across" ] && [ -z "$down" ] && [ $((client_h - $1)) -lt "$ph" ] && down=1
     [ -n "$down" ] && [ -z "$across" ] && [ $((client_w - $1)) -lt "$pw" ] && across=1
-    vw=$((client_w - ${down:+$1}${down:-0})) vh=$((client_h - ${across:+$1}${across:-0}))
+    vw=$client_w vh=$client_h
+    [ -z "$down" ] || vw=$((vw - $1))
+    [ -z "$across" ] || vh=$((vh - $1))
     [ "$vw" -gt "$pw" ] && vw=$pw
     [ "$vh" -gt "$ph" ] && vh=$ph
     bars="${across:+across }${down:+down}"
@@ -159,5 +159,7 @@ find_bars() {
         echo "scroll bars: $bar device pixels"
         return
     done
+    cp "$work/bars.png" "$work/shot.png"
+    keep_shot
     fail "no scroll bars ($bars) at a client area of $client_w x $client_h showing the panel from its origin"
 }
