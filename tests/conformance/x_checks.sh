@@ -4,7 +4,7 @@
 
 # The client area opens at the panel's size.
 check_opening_size() {
-    host_start 0 1
+    start_program 0 1
     client_size
     [ "$client_w" = "$panel_width" ] && [ "$client_h" = "$panel_height" ] ||
         fail "the client area opened at $client_w x $client_h, not $panel_width x $panel_height"
@@ -12,7 +12,7 @@ check_opening_size() {
 
 # A larger client area shows the form's white beyond the panel; the panel keeps its place and size.
 check_beyond_panel() {
-    host_start 0 1
+    start_program 0 1
     step_click ds+
     step_resize 600 700
     step_expect ds+
@@ -28,7 +28,7 @@ check_beyond_panel() {
 
 # Minimised and restored, it shows the state it had, and the electrons still move.
 check_restored_moves() {
-    host_start 0 1
+    start_program 0 1
     step_click ds+
     step_click ds+
     step_click ds+
@@ -46,20 +46,20 @@ check_restored_moves() {
 # The pace at U_DS 8 V, U_GS 0 V: 50 ticks, one column each, a second. Load can only slow the ticks down,
 # never speed them up.
 check_pace() {
-    host_start 0 1
+    start_program 0 1
     step_press ds+
     step_wait 3000
     step_release
     step_expect 8*ds+
     local start_ms end_ms first second advanced pace
-    start_ms="$(now_ms)"
-    shoot
     place_view 0 0
-    first="$(channel_ticks "$work/shot.png" 0 0 "$vw" "$vh" "$ticks_seen" 8*ds+)"
+    start_ms="$(now_ms)"
+    import -window "$window" "$work/pace-1.png"
     sleep 3
     end_ms="$(now_ms)"
-    shoot
-    second="$(channel_ticks "$work/shot.png" 0 0 "$vw" "$vh" $((first + 150)) 8*ds+)"
+    import -window "$window" "$work/pace-2.png"
+    first="$(channel_ticks "$work/pace-1.png" 0 0 "$vw" "$vh" "$ticks_seen" 8*ds+)"
+    second="$(channel_ticks "$work/pace-2.png" 0 0 "$vw" "$vh" $((first + 150)) 8*ds+)"
     [ -n "$first" ] && [ -n "$second" ] || fail "the electrons at the fastest pace match no headless render"
     advanced=$(((second - first + lap) % lap))
     # Columns a second, in hundredths.
@@ -71,7 +71,7 @@ check_pace() {
 # On a screen of 192 dots per inch every panel pixel is a sharp 2 x 2 square: the window opens at twice the
 # panel's size and shows the start state doubled, and a click on an arrow, at twice its place, works.
 check_dpi_start() {
-    host_start 0 2
+    start_program 0 2
     density=2
     client_size
     [ "$client_w" = $((2 * panel_width)) ] && [ "$client_h" = $((2 * panel_height)) ] ||
@@ -85,7 +85,7 @@ check_dpi_start() {
 # shows the same state at one pixel per panel pixel, and clicks land at the panel's own places. Back on 192
 # dots per inch it is doubled again.
 check_dpi_move() {
-    host_start 0 2
+    start_program 0 2
     density=2
     step_click ds+
     step_expect ds+

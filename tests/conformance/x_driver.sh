@@ -74,8 +74,7 @@ run_case() {
         [ "${words[0]}" = refuse-wakeups ] && refusing=1
     done
     density="$start_density"
-    closed=""
-    host_start "$refusing" "$start_density"
+    start_program "$refusing" "$start_density"
     for step in "${steps[@]}"; do
         read -r -a words <<< "$step"
         echo "  $step"

@@ -1,6 +1,8 @@
 # Sourced by the X driver: the table's steps as X input to the program's window, and the checks of what it
 # shows. The driver sets `window` (its X window), `density`, `work`, `snapshot`, and the host's functions
 # (host_wheel_small, host_density, host_refuse_wakeups); `fail` and `skip` end the case.
+density=1        # device pixels per panel pixel
+closed=""        # set once the program has ended
 held=""          # the arrow the pointer holds, if any
 scroll_moved=""  # set once anything may have scrolled the panel
 bar=""           # the scroll bars' thickness in device pixels, once seen
@@ -162,4 +164,11 @@ find_bars() {
     cp "$work/bars.png" "$work/shot.png"
     keep_shot
     fail "no scroll bars ($bars) at a client area of $client_w x $client_h showing the panel from its origin"
+}
+
+# Starts the host's program; the electrons start moving from here.
+start_program() { # REFUSING DENSITY
+    host_start "$@"
+    ticks_seen=0
+    ticks_seen_at="$(now_ms)"
 }
