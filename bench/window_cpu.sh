@@ -14,6 +14,7 @@ seconds="${SECONDS_PER_MEASURE:-10}"
 title="${WINDOW_TITLE:-JFET}"
 
 source "$(dirname "${BASH_SOURCE[0]}")/../scripts/x-display.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../tests/conformance/table.sh"
 x_scratch
 x_display_start 1280x1024x24 "$work"
 
@@ -60,7 +61,7 @@ rss_kb() { awk '/^VmRSS/ { print $2 }' "/proc/$1/status"; }
 
 rest="$(percent "${measured[@]}")"
 rest_x="$(percent "$xvfb_pid")"
-for _ in $(seq 8); do xdotool mousemove --window "$window" 280 213 click 1; sleep 0.2; done
+for _ in $(seq 8); do xdotool mousemove --window "$window" $(table_arrow ds+) click 1; sleep 0.2; done
 sleep 1
 fast="$(percent "${measured[@]}")"
 fast_x="$(percent "$xvfb_pid")"

@@ -14,17 +14,20 @@ x_scratch_cleanup() {
     rm -rf "$work"
 }
 
-# x_display_start SCREEN FOLDER starts Xvfb with a screen of SCREEN (WIDTHxHEIGHTxDEPTH) on a free display
-# number, which Xvfb writes into FOLDER, and a window manager on it; exports DISPLAY, sets xvfb_pid, and adds
-# both processes to the caller's array `pids`, which the caller's cleanup kills.
+# x_display_start SCREEN FOLDER [bare] starts Xvfb with a screen of SCREEN (WIDTHxHEIGHTxDEPTH) on a free
+# display number, which Xvfb writes into FOLDER, and a window manager on it unless `bare`; exports DISPLAY,
+# sets xvfb_pid, and adds both processes to the caller's array `pids`, which the caller's cleanup kills. The
+# server does not reset when its last client goes. Returns false, saying why, when Xvfb does not start.
 x_display_start() {
-    local screen="$1" folder="$2"
-    exec 3> "$folder/display"
-    Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp > /dev/null 2>&1 &
+    local screen="$1" folder="$2" bare="${3:-}"
+    : > "$folder/display"
+    Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset 3> "$folder/display" > "$folder/xvfb.log" 2>&1 &
     xvfb_pid=$!
     pids+=($xvfb_pid)
-    for _ in $(seq 50); do [ -s "$folder/display" ] && break; sleep 0.1; done
-    export DISPLAY=":$(head -n1 "$folder/display")"
+    for _ in $(seq 100); do [ -s "$folder/display" ] && break; sleep 0.05; done
+    [ -s "$folder/display" ] || { echo "Xvfb did not start: $(cat "$folder/xvfb.log")" >&2; return 1; }
+    export DISPLAY=":$(head -n1 "$folder/display" | tr -d '[:space:]')"
+    [ -n "$bare" ] && return 0
     openbox > /dev/null 2>&1 &
     pids+=($!)
     sleep 0.5

@@ -41,30 +41,22 @@ done
 
 ticks_per_second=$(getconf CLK_TCK)
 results=$(mktemp)
-display_file=$(mktemp)
+display_folder=$(mktemp -d)
 xvfb_pid=""
 subject_pid=""
 cleanup() {
     [[ -n $subject_pid ]] && kill "$subject_pid" 2>/dev/null || true
     [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null || true
-    rm -f "$results" "$display_file"
+    rm -rf "$results" "$display_folder"
 }
 trap cleanup EXIT
 
-# A display of its own: Xvfb picks a free number and writes it to a file.
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/x-display.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../../tests/conformance/table.sh"
+# A display of its own, without a window manager (sets xvfb_pid).
 start_xvfb() {
-    : >"$display_file"
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
-    xvfb_pid=$!
-    for _ in $(seq 100); do
-        if [[ -s $display_file ]]; then
-            display=$(head -n1 "$display_file")
-            return 0
-        fi
-        sleep 0.05
-    done
-    echo "Xvfb did not start" >&2
-    exit 1
+    x_display_start 1024x768x24 "$display_folder" bare || exit 1
+    display=${DISPLAY#:}
 }
 
 stop_all() {
@@ -85,14 +77,14 @@ resident_kb() {
     awk '/^VmRSS:/ {print $2}' "/proc/$1/status"
 }
 
-# Eight clicks at the place of the program's U_DS up arrow (the up-down at 272, 209, 17 x 25): they bring the
+# Eight clicks at the place of the program's U_DS up arrow (tests/conformance/cases.txt): they bring the
 # program to its fastest pace. The reference widgets get the same clicks and ignore them, so that every
 # measured window has handled the same input, and holds the code that handles it in memory.
 click_eight_times() { # WINDOW_TITLE_PATTERN
     local window_id
     window_id=$(DISPLAY=:$display xdotool search --sync --onlyvisible --name "$1" | head -1)
     for _ in $(seq 8); do
-        DISPLAY=:$display xdotool mousemove --window "$window_id" 280 214 click 1
+        DISPLAY=:$display xdotool mousemove --window "$window_id" $(table_arrow ds+) click 1
         sleep 0.15
     done
 }

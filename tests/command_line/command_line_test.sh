@@ -7,7 +7,7 @@ jfet="$1"
 version="$2"
 failures=0
 # Under the sanitizers: the session bus library that Qt's X11 plugin loads keeps an allocation to the end.
-export LSAN_OPTIONS="suppressions=$(cd "$(dirname "${BASH_SOURCE[0]}")/../real_window" && pwd)/lsan.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+export LSAN_OPTIONS="suppressions=$(cd "$(dirname "${BASH_SOURCE[0]}")/../conformance" && pwd)/lsan.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 work="$(mktemp -d)"
 xvfb_pid=""
 cleanup() {
@@ -95,15 +95,11 @@ expect "--scale 2 on a small screen" 2 stderr 1 '^jfet: --scale 2 does not fit t
 # On a screen of 1200 x 1400 the panel (497 x 609) fits twice but not three times: 3 is refused naming 2, and
 # 2 opens the window at twice the panel's size.
 if command -v Xvfb >/dev/null; then
-    # Xvfb picks a free display and writes its number once it serves it; it does not reset between the runs.
-    Xvfb -displayfd 3 -screen 0 1200x1400x24 -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-    xvfb_pid=$!
-    for _ in $(seq 100); do
-        [ -s "$work/display" ] && break
-        sleep 0.1
-    done
-    number="$(tr -d '[:space:]' <"$work/display")"
-    if [ -n "${number:-}" ]; then
+    # A display of its own, without a window manager; it does not reset between the runs.
+    source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/x-display.sh"
+    number=""
+    x_display_start 1200x1400x24 "$work" bare && number="${DISPLAY#:}"
+    if [ -n "$number" ]; then
         expect "--scale 3 on a 1200 x 1400 screen" 2 stderr 1 \
             '^jfet: --scale 3 does not fit the screen \(1200 x 1400 available\); the largest that fits is 2$' \
             -- DISPLAY=":$number" QT_QPA_PLATFORM=xcb -- --scale 3
@@ -138,7 +134,7 @@ if command -v Xvfb >/dev/null; then
         kill "$program" 2>/dev/null
         wait "$program" 2>/dev/null
     else
-        echo "FAILED: Xvfb did not start: $(cat "$work/xvfb.log")"
+        echo "FAILED: Xvfb did not start"
         failures=$((failures + 1))
     fi
 else

@@ -1,0 +1,74 @@
+# Sourced by the X driver for the Windows program under Wine: how it starts and ends, and the steps X cannot
+# express, given by small Windows tools. The driver sets `program` (jfet.exe), `refusing_program` (the test
+# build whose host refuses every wake-up once its event is set), `runner` (run-under-wine.sh), `tools` (the
+# folder of the tools), `work` and `pids`.
+host_tools=(Xvfb openbox xdotool import compare convert display wine)
+host_checks=(opening-size beyond-panel restored-moves pace dpi-start dpi-move)
+# The density changes while the program runs, as when its window is dragged onto another monitor.
+host_density_at_start=""
+
+# The screen's density, as Wine reads it when its session starts.
+set_dpi() { "$runner" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f > /dev/null; }
+# Wine's own processes, the desktop among them, start afresh on this display at this density.
+new_session() { # DPI
+    "$runner" --end-session
+    set_dpi "$1"
+    "$runner" --end-session
+}
+host_prepare() {
+    trap host_cleanup EXIT
+    new_session 96
+}
+host_cleanup() {
+    "$runner" --end-session
+    set_dpi 96
+    "$runner" --end-session
+    x_scratch_cleanup
+}
+
+host_unsupported() { :; }
+
+host_start() { # REFUSING DENSITY
+    local binary="$program"
+    [ "$1" = 1 ] && binary="$refusing_program"
+    [ "$2" = 1 ] || new_session $((96 * $2))
+    "$runner" "$binary" < /dev/null > "$work/jfet.log" 2>&1 &
+    program_pid=$!
+    pids+=($program_pid)
+    window="$(timeout 30 xdotool search --sync --onlyvisible --name '^JFET$' | head -n1 || true)"
+    [ -n "$window" ] || fail "no window titled JFET"
+    sleep 1
+}
+
+host_wait_exit() {
+    for _ in $(seq 100); do kill -0 "$program_pid" 2> /dev/null || break; sleep 0.1; done
+    kill -0 "$program_pid" 2> /dev/null && { exit_status="(still running)"; return 1; }
+    exit_status=0
+    wait "$program_pid" || exit_status=$?
+    [ "$exit_status" = 0 ] || { cat "$work/jfet.log"; return 1; }
+}
+
+# What the system sends a window dragged onto a monitor of density D: the new DPI and a rectangle whose
+# client area is the present one in proportion.
+host_density() { # D
+    client_size
+    local width=$((client_w * $1 / density)) height=$((client_h * $1 / density))
+    "$runner" "$tools/send_dpi_change.exe" $((96 * $1)) "$width" "$height" < /dev/null ||
+        fail "no window to tell of $((96 * $1)) dpi"
+    density="$1"
+    sleep 1
+    client_size
+    [ "$client_w" = "$width" ] && [ "$client_h" = "$height" ] ||
+        fail "at density $1 the client area is $client_w x $client_h, not $width x $height"
+}
+host_wheel_small() { # DIR AMOUNT COUNT
+    "$runner" "$tools/send_wheel.exe" "$@" < /dev/null || fail "no window to turn the wheel over"
+}
+host_refuse_wakeups() {
+    "$runner" "$tools/refuse_wakeups.exe" < /dev/null || fail "the program's refusal event cannot be set"
+}
+host_report_says() { # REPORT TEXT
+    local said
+    said="$("$runner" "$tools/read_report.exe" < /dev/null | tr -d '\r' || true)"
+    [ "$said" = "$2" ] || fail "the error report says '$said', not '$2'"
+}

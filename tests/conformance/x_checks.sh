@@ -1,0 +1,98 @@
+# Sourced by the X driver: the checks of a window on X beside the table's cases, each starting its own
+# program (check_NAME for a host's check-NAME). They use the steps and expectations of x_steps.sh and
+# x_expect.sh.
+
+# The client area opens at the panel's size.
+check_opening_size() {
+    start_program 0 1
+    client_size
+    [ "$client_w" = "$panel_width" ] && [ "$client_h" = "$panel_height" ] ||
+        fail "the client area opened at $client_w x $client_h, not $panel_width x $panel_height"
+}
+
+# A larger client area shows the form's white beyond the panel; the panel keeps its place and size.
+check_beyond_panel() {
+    start_program 0 1
+    step_click ds+
+    step_resize 600 700
+    step_expect ds+
+    convert -size 600x700 xc:white "$work/white.png"
+    local beyond
+    for beyond in 103x700+497+0 600x91+0+609; do
+        convert "$work/shot.png" -crop "$beyond" +repage "$work/a.png"
+        convert "$work/white.png" -crop "$beyond" +repage "$work/b.png"
+        [ "$(compare -metric AE "$work/a.png" "$work/b.png" null: 2>&1 || true)" = 0 ] ||
+            fail "not white beyond the panel ($beyond)"
+    done
+}
+
+# Minimised and restored, it shows the state it had, and the electrons still move.
+check_restored_moves() {
+    start_program 0 1
+    step_click ds+
+    step_click ds+
+    step_click ds+
+    step_hide
+    step_wait 1000
+    step_show
+    step_expect 3*ds+
+    cp "$work/shot.png" "$work/restored-1.png"
+    sleep 0.5
+    shoot
+    [ "$(compare -metric AE "$work/restored-1.png" "$work/shot.png" null: 2>&1 || true)" != 0 ] ||
+        fail "restored, the electrons no longer move"
+}
+
+# The pace at U_DS 8 V, U_GS 0 V: 50 ticks, one column each, a second. Load can only slow the ticks down,
+# never speed them up.
+check_pace() {
+    start_program 0 1
+    step_press ds+
+    step_wait 3000
+    step_release
+    step_expect 8*ds+
+    local start_ms end_ms first second advanced pace
+    place_view 0 0
+    start_ms="$(now_ms)"
+    import -window "$window" "$work/pace-1.png"
+    sleep 3
+    end_ms="$(now_ms)"
+    import -window "$window" "$work/pace-2.png"
+    first="$(channel_ticks "$work/pace-1.png" 0 0 "$vw" "$vh" "$ticks_seen" 8*ds+)"
+    second="$(channel_ticks "$work/pace-2.png" 0 0 "$vw" "$vh" $((first + 150)) 8*ds+)"
+    [ -n "$first" ] && [ -n "$second" ] || fail "the electrons at the fastest pace match no headless render"
+    advanced=$(((second - first + lap) % lap))
+    # Columns a second, in hundredths.
+    pace=$((advanced * 100000 / (end_ms - start_ms)))
+    echo "pace: $advanced columns in $((end_ms - start_ms)) ms = $((pace / 100)).$((pace % 100)) columns/s"
+    [ "$pace" -ge 4500 ] && [ "$pace" -le 5150 ] || fail "the electrons advance $((pace / 100)) columns a second, not 50"
+}
+
+# On a screen of 192 dots per inch every panel pixel is a sharp 2 x 2 square: the window opens at twice the
+# panel's size and shows the start state doubled, and a click on an arrow, at twice its place, works.
+check_dpi_start() {
+    start_program 0 2
+    density=2
+    client_size
+    [ "$client_w" = $((2 * panel_width)) ] && [ "$client_h" = $((2 * panel_height)) ] ||
+        fail "at 192 dpi the client area opened at $client_w x $client_h"
+    step_expect
+    step_click ds+
+    step_expect ds+
+}
+
+# Dragged onto a screen of 96 dots per inch the window follows: its client area becomes the panel's size and
+# shows the same state at one pixel per panel pixel, and clicks land at the panel's own places. Back on 192
+# dots per inch it is doubled again.
+check_dpi_move() {
+    start_program 0 2
+    density=2
+    step_click ds+
+    step_expect ds+
+    host_density 1
+    step_expect ds+
+    step_click ds+
+    step_expect 2*ds+
+    host_density 2
+    step_expect 2*ds+
+}
