@@ -7,7 +7,7 @@ Module.jfetPage = (function () {
     var context = null;
     var panel = null;    // the panel's pixels at one device pixel each, for scaling areas up
     var panelContext = null;
-    var panelWidth = 0, panelHeight = 0, factor = 1;
+    var panelWidth = 0, panelHeight = 0, factor = 1, watchedRatio = 0;
     var wakeTimer = null;
     var pressedPointer = null;
     var shownOnce = false;
@@ -64,16 +64,19 @@ Module.jfetPage = (function () {
     // and a CSS size that gives each panel pixel exactly that many device pixels.
     function fitScreen() {
         var ratio = window.devicePixelRatio || 1;
-        factor = _jfet_web_set_screen(ratio, document.documentElement.clientWidth || window.innerWidth,
-            document.documentElement.clientHeight || window.innerHeight);
-        canvas.width = panelWidth * factor;
-        canvas.height = panelHeight * factor;
-        canvas.style.width = (panelWidth * factor / ratio) + 'px';
-        canvas.style.height = (panelHeight * factor / ratio) + 'px';
+        factor = _jfet_web_set_screen(ratio, window.innerWidth, window.innerHeight);
+        var width = panelWidth * factor, height = panelHeight * factor;
+        var sized = canvas.width !== width || canvas.height !== height;
+        if (sized) {
+            canvas.width = width;
+            canvas.height = height;
+        }
+        canvas.style.width = (width / ratio) + 'px';
+        canvas.style.height = (height / ratio) + 'px';
         // Desynchronized: the canvas's updates reach the compositor without a frame of the page's own for each
         // tick, which costs the browser about a third less CPU at the fastest pace (bench/web_cpu). A tick's areas
         // are all put within one task, and the panel on screen stays the same, pixel for pixel.
-        context = canvas.getContext('2d', { alpha: false, desynchronized: true });
+        context = context || canvas.getContext('2d', { alpha: false, desynchronized: true });
         context.imageSmoothingEnabled = false;
         if (factor > 1 && !panel) {
             panel = document.createElement('canvas');
@@ -82,10 +85,19 @@ Module.jfetPage = (function () {
             panelContext = panel.getContext('2d', { alpha: false });
         }
         // A zoom or a move to another screen changes the ratio: fit again then.
-        matchMedia('(resolution: ' + ratio + 'dppx)').addEventListener('change', function refit() {
-            fitScreen();
+        if (ratio !== watchedRatio) {
+            watchedRatio = ratio;
+            matchMedia('(resolution: ' + ratio + 'dppx)').addEventListener('change', refit, { once: true });
+        }
+        return sized;
+    }
+    // The screen or the room changed: the program picks the factor again, and a canvas sized anew is
+    // painted whole.
+    function refit() {
+        var sized = fitScreen();
+        layOutScrolling();
+        if (sized)
             _jfet_web_show_whole_panel();
-        }, { once: true });
     }
 
     // Pointer input in CSS pixels of the page's viewport, the program's client area: the program adds the
@@ -194,7 +206,7 @@ Module.jfetPage = (function () {
         document.addEventListener('visibilitychange', onVisibilityChange);
         window.addEventListener('blur', onVisibilityChange);
         window.addEventListener('scroll', onScroll);
-        window.addEventListener('resize', layOutScrolling);
+        window.addEventListener('resize', refit);
         document.addEventListener('wheel', onWheel, { passive: false });
         document.addEventListener('keydown', onKeyDown);
         layOutScrolling();
