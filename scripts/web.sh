@@ -58,8 +58,14 @@ if $testing; then
     mkdir -p "$harness"
     cp "$root"/tests/web/package.json "$root"/tests/web/package-lock.json "$root"/tests/web/*.js "$harness/"
     (cd "$harness" && npm ci --no-audit --no-fund --loglevel=error)
-    # The page held to the table of cases every host's window is held to, and to the checks only a page has.
-    node "$harness/conformance.js" "$root/tests/conformance/cases.txt" "$site" \
+    # The table of cases every host's window is held to reads; the page is held to it, and to the checks only
+    # a page has.
+    cases="$root/tests/conformance/cases.txt"
+    node "$harness/case_table_test.js" "$cases" > "$build/case-table-test.log" || {
+        cat "$build/case-table-test.log"
+        failed=1
+    }
+    node "$harness/conformance.js" "$cases" "$site" \
         "$native/tools/snapshot/jfet_snapshot" "$build/end-to-end-failures" || failed=1
     if [ "$failed" -ne 0 ]; then
         echo "Some tests failed"
