@@ -11,8 +11,10 @@ const arrows = 'arrow gs+ 80 62\narrow gs- 80 77\narrow ds+ 280 213\narrow ds- 2
 const steps = (text) => parseCases(arrows + 'case c\n' + text).cases[0].steps;
 
 test('arrows and steps, with their lines', () => {
-    const table = parseCases(arrows + '# a comment\n\ncase one\n  click gs+   # trailing\nwait 300\ncase two\nrelease\n');
-    assert.deepStrictEqual(table.arrows, { 'gs+': [80, 62], 'gs-': [80, 77], 'ds+': [280, 213], 'ds-': [280, 229] });
+    const table = parseCases(arrows +
+        '# a comment\n\ncase one\n  click gs+   # trailing\nwait 300\ncase two\nrelease\n');
+    assert.deepStrictEqual(table.arrows,
+        { 'gs+': [80, 62], 'gs-': [80, 77], 'ds+': [280, 213], 'ds-': [280, 229] });
     assert.deepStrictEqual(table.cases.map((c) => c.name), ['one', 'two']);
     assert.deepStrictEqual(table.cases[0].steps, [{ op: 'click', arrow: 'gs+', line: 8 },
         { op: 'wait', ms: 300, line: 9 }]);
@@ -44,7 +46,8 @@ test('a line outside the format is named by its line', () => {
             line);
     assert.throws(() => parseCases('click gs+\n'), /line 1: a step before the first case/);
     assert.throws(() => parseCases(arrows + 'case a\ncase a\n'), /line 6: expected case NAME, a name of its own/);
-    assert.throws(() => parseCases(arrows + 'case a\narrow gs+ 1 2\n'), /line 6: arrows come before the first case/);
+    assert.throws(() => parseCases(arrows + 'case a\narrow gs+ 1 2\n'),
+        /line 6: arrows come before the first case/);
     assert.throws(() => parseCases('arrow gs+ 1 2\ncase a\n'), /no click point for gs-, ds\+, ds-/);
 });
 

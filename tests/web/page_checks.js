@@ -13,7 +13,8 @@ function expect(condition, message) {
 }
 
 function pageChecks(checks, arrows, site) {
-    const open = (browser, url, ratio, options = {}) => PanelPage.open(browser, url, { ratio, arrows, ...options });
+    const open = (browser, url, ratio, options = {}) =>
+        PanelPage.open(browser, url, { ratio, arrows, ...options });
     const shows = (panel, steps, label, ticks = 0) => checks.expectShows(panel, [steps], label, ticks);
     return [
         {
@@ -32,7 +33,7 @@ function pageChecks(checks, arrows, site) {
             },
         },
         {
-            name: 'error dialog with no timer at all: each of Enter, Escape and Space closes it; it blocks the panel',
+            name: 'error dialog with no timer at all: Enter, Escape and Space each close it; it blocks the panel',
             ratios: [1, 2],
             run: async (browser, url, ratio) => {
                 const panel = await open(browser, url, ratio, { beforeLoad: () => {
@@ -41,8 +42,9 @@ function pageChecks(checks, arrows, site) {
                 for (const key of ['Enter', 'Escape', 'Space']) {
                     await panel.click('ds+');
                     const shown = await panel.dialog();
-                    expect(shown.open && shown.title === 'JFET' && shown.message === 'Not enough timers available' &&
-                        shown.focused === 'jfet-error-ok', `the dialog shows ${JSON.stringify(shown)}`);
+                    expect(shown.open && shown.title === 'JFET' &&
+                        shown.message === 'Not enough timers available' && shown.focused === 'jfet-error-ok',
+                    `the dialog shows ${JSON.stringify(shown)}`);
                     await panel.click('ds+'); // blocked: the dialog is modal, and keeps the focus on OK
                     const after = await panel.dialog();
                     expect(after.open && after.focused === 'jfet-error-ok',
@@ -116,7 +118,9 @@ async function ticksOverAStop(panel, shows, stopMs) {
     await session.send('Page.setWebLifecycleState', { state: 'active' });
     await sleep(100);
     const elapsed = Date.now() - start;
-    const after = (await shows(panel, steps, 'after the stop', before + 6)).ticks;
+    // The search spans from no tick at all to a burst of the 100 ticks missed and more, so that the count is
+    // found either way.
+    const after = (await shows(panel, steps, 'after the stop', before + 50)).ticks;
     await session.detach();
     await panel.close();
     return { ticks: after - before, elapsed };

@@ -7,11 +7,11 @@ const { visiblePart } = require('./panel_checks');
 
 // The viewport a case opens with: the whole panel (497 x 609) shows.
 const openingSize = { width: 600, height: 700 };
-// Chromium on Linux scrolls 120 CSS pixels for a wheel notch (120 wheel units): a wheel step of AMOUNT units
-// comes as AMOUNT pixels of delta.
+// Chromium on Linux gives a page a wheel notch (120 units) as a wheel event of 120 CSS pixels, 3 lines of 40:
+// a wheel step of AMOUNT units comes as AMOUNT pixels of delta.
 const pixelsPerWheelUnit = 1;
-const keyNames = { Down: 'ArrowDown', Up: 'ArrowUp', Left: 'ArrowLeft', Right: 'ArrowRight', PageDown: 'PageDown',
-    PageUp: 'PageUp', Home: 'Home', End: 'End' };
+const keyNames = { Down: 'ArrowDown', Up: 'ArrowUp', Left: 'ArrowLeft', Right: 'ArrowRight',
+    PageDown: 'PageDown', PageUp: 'PageUp', Home: 'Home', End: 'End' };
 
 class Skip extends Error {}
 
@@ -29,7 +29,7 @@ async function until(test, ms, what) {
     }
 }
 
-// Which pointer is held, for taking its capture away (installed before the page's own script runs).
+// Which pointer is held, for cancelling it (installed before the page's own script runs).
 function recordHeldPointer() {
     addEventListener('pointerdown', (event) => { window.jfetTestHeldPointer = event.pointerId; }, true);
 }

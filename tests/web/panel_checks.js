@@ -26,7 +26,8 @@ class PanelChecks {
                 for (let distance = 1; distance <= expectedTicks + 40; ++distance)
                     counts.push(expectedTicks + distance, expectedTicks - distance);
             for (const ticks of counts.filter((n) => n >= 0)) {
-                const found = differences(picture, cut(this.native.render(steps, ticks * (interval || 0))), factor);
+                const render = this.native.render(steps, ticks * (interval || 0));
+                const found = differences(picture, cut(render), factor);
                 if (found.count === 0)
                     return { ticks, steps };
                 if (!best || found.count < best.count)
@@ -34,9 +35,9 @@ class PanelChecks {
             }
         }
         const file = this.keep(picture, label);
+        const sizes = best.sizes ? `; ${best.sizes}` : '';
         throw new Error(`${label}: ${best.count} pixels differ from the headless render of [${best.steps.join(' ')}]` +
-            ` (closest at ${best.ticks} ticks; first at ${JSON.stringify(best.first)}${best.sizes ? `; ${best.sizes}` : ''})` +
-            `; the screenshot is ${file}`);
+            ` (closest at ${best.ticks} ticks; first at ${JSON.stringify(best.first)}${sizes}); the screenshot is ${file}`);
     }
 
     keep(picture, label) {
@@ -67,7 +68,8 @@ class PanelChecks {
         const wanted = [x === 'max' ? panelWidth - part.width : x, y === 'max' ? panelHeight - part.height : y];
         const shown = `the panel shows from (${part.panelX}, ${part.panelY}), ${part.width} x ${part.height}` +
             ` units wide, scrolled by ${part.scroller}`;
-        if (wanted[0] < 0 || wanted[1] < 0 || wanted[0] + part.width > panelWidth || wanted[1] + part.height > panelHeight)
+        if (wanted[0] < 0 || wanted[1] < 0 || wanted[0] + part.width > panelWidth ||
+            wanted[1] + part.height > panelHeight)
             throw new Error(`${label}: (${wanted}) is beyond the panel; ${shown}`);
         const r = panel.ratio;
         const viewport = await panel.viewportShot();
@@ -97,7 +99,8 @@ async function visiblePart(page) {
             const box = e.getBoundingClientRect();
             const left = box.left + e.clientLeft, top = box.top + e.clientTop;
             clip = { left: Math.max(clip.left, left), top: Math.max(clip.top, top),
-                right: Math.min(clip.right, left + e.clientWidth), bottom: Math.min(clip.bottom, top + e.clientHeight) };
+                right: Math.min(clip.right, left + e.clientWidth),
+                bottom: Math.min(clip.bottom, top + e.clientHeight) };
             if (e.scrollLeft !== 0 || e.scrollTop !== 0)
                 scroller = `#${e.id || e.tagName} (${e.scrollLeft}, ${e.scrollTop})`;
         }

@@ -42,7 +42,7 @@ function toPng(picture) {
 // The part of a picture from (x, y), width x height pixels, all inside it.
 function crop(picture, x, y, width, height) {
     if (x < 0 || y < 0 || x + width > picture.width || y + height > picture.height)
-        throw new Error(`${width} x ${height} at (${x}, ${y}) is not inside ${picture.width} x ${picture.height}`);
+        throw new Error(`${width} x ${height} at (${x}, ${y}) is outside ${picture.width} x ${picture.height}`);
     const data = Buffer.alloc(width * height * 4);
     for (let row = 0; row < height; ++row) {
         const from = ((y + row) * picture.width + x) * 4;
