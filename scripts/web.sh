@@ -3,7 +3,8 @@
 # WebAssembly module) and prints that folder as its last line.
 #   scripts/web.sh          the site
 #   scripts/web.sh --test   the site, then the unit and component tests under node and the page end to end
-#                           in headless Chromium, held to the headless render of the native snapshot tool
+#                           in headless Chromium through the cases of tests/conformance/cases.txt, held to the
+#                           headless render of the native snapshot tool
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 testing=false
@@ -57,8 +58,15 @@ if $testing; then
     mkdir -p "$harness"
     cp "$root"/tests/web/package.json "$root"/tests/web/package-lock.json "$root"/tests/web/*.js "$harness/"
     (cd "$harness" && npm ci --no-audit --no-fund --loglevel=error)
-    node "$harness/end_to_end.js" "$site" "$native/tools/snapshot/jfet_snapshot" "$build/end-to-end-failures" ||
+    # The table of cases every host's window is held to reads; the page is held to it, and to the checks only
+    # a page has.
+    cases="$root/tests/conformance/cases.txt"
+    node "$harness/case_table_test.js" "$cases" > "$build/case-table-test.log" || {
+        cat "$build/case-table-test.log"
         failed=1
+    }
+    node "$harness/conformance.js" "$cases" "$site" \
+        "$native/tools/snapshot/jfet_snapshot" "$build/end-to-end-failures" || failed=1
     if [ "$failed" -ne 0 ]; then
         echo "Some tests failed"
         echo "$site"

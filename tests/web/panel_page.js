@@ -3,7 +3,7 @@
 'use strict';
 const { fromPng } = require('./pixels');
 
-// The middle of each arrow, in panel pixels.
+// A click point on each arrow, in panel pixels, unless the caller gives its own.
 const arrows = {
     'gs+': [80, 63], 'gs-': [80, 76],  // U_GS, the up-down at (72, 57), 17 x 25
     'ds+': [280, 215], 'ds-': [280, 228],  // U_DS, the up-down at (272, 209), 17 x 25
@@ -14,7 +14,8 @@ const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
 class PanelPage {
     // A new tab at `url`, its screen `ratio` device pixels per CSS pixel, a viewport of `width` x `height`.
-    static async open(browser, url, { ratio = 1, width = 600, height = 700, touch = false, beforeLoad } = {}) {
+    static async open(browser, url,
+        { ratio = 1, width = 600, height = 700, touch = false, beforeLoad, arrows: points = arrows } = {}) {
         const page = await browser.newPage();
         await page.setViewport({ width, height, deviceScaleFactor: ratio, hasTouch: touch });
         const errors = [];
@@ -23,13 +24,14 @@ class PanelPage {
             await page.evaluateOnNewDocument(beforeLoad);
         await page.goto(url);
         await page.waitForFunction(() => performance.getEntriesByName('jfet-first-frame').length > 0, { timeout: 10000 });
-        return new PanelPage(page, ratio, errors);
+        return new PanelPage(page, ratio, errors, points);
     }
 
-    constructor(page, ratio, errors) {
+    constructor(page, ratio, errors, points = arrows) {
         this.page = page;
         this.ratio = ratio;
         this.errors = errors;
+        this.arrows = points;
     }
 
     // An arrow's middle in CSS pixels of the page's viewport.
@@ -38,7 +40,7 @@ class PanelPage {
             const r = canvas.getBoundingClientRect();
             return { x: r.left, y: r.top, scale: r.width / panelWidth };
         }, panelWidth);
-        const [x, y] = arrows[arrow];
+        const [x, y] = this.arrows[arrow];
         return [box.x + (x + 0.5) * box.scale, box.y + (y + 0.5) * box.scale];
     }
 
@@ -79,6 +81,11 @@ class PanelPage {
             return { x: r.left + scrollX, y: r.top + scrollY, width: r.width, height: r.height };
         });
         return fromPng(Buffer.from(await this.page.screenshot({ clip, captureBeyondViewport: true })));
+    }
+
+    // The viewport as it shows, scroll bars and all, in device pixels.
+    async viewportShot() {
+        return fromPng(Buffer.from(await this.page.screenshot({ captureBeyondViewport: false })));
     }
 
     async dialog() {

@@ -1,5 +1,5 @@
 // Pictures as { width, height, data: RGBA bytes }: read from the native snapshot's BMP and from the browser's
-// PNG screenshots, scaled by a whole factor, compared pixel for pixel.
+// PNG screenshots, cut to a part, scaled by a whole factor, compared pixel for pixel.
 'use strict';
 const { PNG } = require('pngjs');
 
@@ -39,6 +39,18 @@ function toPng(picture) {
     return PNG.sync.write(png);
 }
 
+// The part of a picture from (x, y), width x height pixels, all inside it.
+function crop(picture, x, y, width, height) {
+    if (x < 0 || y < 0 || x + width > picture.width || y + height > picture.height)
+        throw new Error(`${width} x ${height} at (${x}, ${y}) is outside ${picture.width} x ${picture.height}`);
+    const data = Buffer.alloc(width * height * 4);
+    for (let row = 0; row < height; ++row) {
+        const from = ((y + row) * picture.width + x) * 4;
+        picture.data.copy(data, row * width * 4, from, from + width * 4);
+    }
+    return { width, height, data };
+}
+
 // Where a screenshot differs from the panel's reference picture, each reference pixel shown as a
 // factor x factor block (RGB only; both are opaque); at most `limit` places are listed.
 function differences(shot, reference, factor = 1, limit = 10) {
@@ -61,4 +73,4 @@ function differences(shot, reference, factor = 1, limit = 10) {
     return { count, first };
 }
 
-module.exports = { fromBmp, fromPng, toPng, differences };
+module.exports = { fromBmp, fromPng, toPng, crop, differences };
