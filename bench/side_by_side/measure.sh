@@ -224,13 +224,14 @@ awk -v prog="$(together program)" -v whole="$(together whole)" -v rects="$(toget
         printf "CPU at rest:               %.3f %% (goal 0: %s)\n", rest, verdict(rest == 0)
     }'
 
-# Each round's own ratios to the 29-rectangle widget of the same round: CPU (program + X server) and the
-# median first frame of the round's starts; their median and their lowest and highest over the rounds.
+# Each round's own ratios to the 29-rectangle widget of the same round (and, with BEFORE_BUILD, of the
+# program to the other build's): CPU (program + X server) and the median first frame of the round's starts;
+# their median and their lowest and highest over the rounds.
 echo
 echo "machine load (1-minute average) at the rounds' start: median $(median machine load)"
-printf '%-8s %30s %30s\n' "" "CPU / rects: median (low-high)" "first frame / rects: median (low-high)"
-for name in ${before_build:+before} program; do
-    awk -v n="$name" '
+printf '%-16s %30s %32s\n' "" "CPU: median (low-high)" "first frame: median (low-high)"
+for pair in ${before_build:+before/rects} program/rects ${before_build:+program/before}; do
+    awk -v n="${pair%/*}" -v d="${pair#*/}" '
         function middle(list, count,   i, j, t) {
             for (i = 2; i <= count; i++)
                 for (j = i; j > 1 && list[j - 1] > list[j]; j--) { t = list[j]; list[j] = list[j - 1]; list[j - 1] = t }
@@ -251,9 +252,9 @@ for name in ${before_build:+before} program; do
         }
         END {
             for (r in rounds) {
-                if (cpu["rects", r] > 0 && (n, r) in cpu) cpuRatio[++c] = cpu[n, r] / cpu["rects", r]
-                if (count[n, r] > 0 && count["rects", r] > 0) frameRatio[++f] = roundMedian(n, r) / roundMedian("rects", r)
+                if (cpu[d, r] > 0 && (n, r) in cpu) cpuRatio[++c] = cpu[n, r] / cpu[d, r]
+                if (count[n, r] > 0 && count[d, r] > 0) frameRatio[++f] = roundMedian(n, r) / roundMedian(d, r)
             }
-            printf "%-8s %30s %30s\n", n, summary(cpuRatio, c), summary(frameRatio, f)
+            printf "%-16s %30s %32s\n", n " / " d, summary(cpuRatio, c), summary(frameRatio, f)
         }' "$results"
 done
