@@ -6,7 +6,6 @@ JFET_PACKAGES=(
     libfreetype-dev fonts-liberation2 zlib1g-dev
     desktop-file-utils appstream dpkg-dev file
     xvfb xauth openbox xdotool imagemagick
-    dbus-daemon
 )
 
 # Installs whichever of the packages is missing.

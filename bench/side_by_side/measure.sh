@@ -6,6 +6,9 @@
 #   whole     a plain Qt widget that repaints its whole 497 x 609 image every 20 ms
 #   rects     a plain Qt widget that calls update(QRect) for 29 small rectangles every 20 ms
 #   empty     the same Qt widget with nothing drawn and nothing ticking: the memory floor
+#   before    with BEFORE_BUILD set to another build folder: that build's program at its fastest pace and its
+#             first frame, for a change measured before and after in the same run; the two take turns at
+#             going first, round after round
 # Every window but the resting program's gets the same eight clicks (see click_eight_times).
 # For each: the CPU of the program and of its X server over a fixed window (utime + stime from
 # /proc/PID/stat), its resident memory at the end of the window, and the first-frame time of a separate start
@@ -14,10 +17,11 @@
 # A first frame is one start, and starts scatter by several milliseconds (the X server's and the file
 # cache's state): each round makes FIRST_FRAMES starts of each probe. The 29-rectangle widget is also started
 # a second time under a name of its own ("again"): how far its two medians lie apart is how finely the run
-# tells one first frame from another.
+# tells one first frame from another. The machine's load is noted each round; the rounds' own ratios to the
+# 29-rectangle widget, lowest and highest beside the median, show how far one round lies from another.
 #
 #   bench/side_by_side/measure.sh BUILD_DIR
-#       (ROUNDS=5 WINDOW_SECONDS=10 SETTLE_SECONDS=2 FIRST_FRAMES=8 to change)
+#       (ROUNDS=5 WINDOW_SECONDS=10 SETTLE_SECONDS=2 FIRST_FRAMES=8 BEFORE_BUILD=DIR to change)
 # Needs Xvfb and xdotool.
 set -euo pipefail
 
@@ -26,13 +30,21 @@ rounds=${ROUNDS:-5}
 window=${WINDOW_SECONDS:-10}
 settle=${SETTLE_SECONDS:-2}
 first_frames=${FIRST_FRAMES:-8}
+before_build=${BEFORE_BUILD:-}
 display=""
+round=0
 
 program=$build/hosts/qt/jfet
 probe=$build/bench/side_by_side/program_first_frame
 whole=$build/bench/side_by_side/reference_full_repaint
 rects=$build/bench/side_by_side/reference_rect_updates
-for binary in "$program" "$probe" "$whole" "$rects"; do
+before_program=""
+before_probe=""
+if [[ -n $before_build ]]; then
+    before_program=$before_build/hosts/qt/jfet
+    before_probe=$before_build/bench/side_by_side/program_first_frame
+fi
+for binary in "$program" "$probe" "$whole" "$rects" ${before_build:+"$before_program" "$before_probe"}; do
     [[ -x $binary ]] || { echo "missing $binary: build the project first" >&2; exit 1; }
 done
 for tool in Xvfb xdotool; do
@@ -97,7 +109,7 @@ measure() {
     DISPLAY=:$display "$@" >/dev/null 2>&1 &
     subject_pid=$!
     case $name in
-    program) click_eight_times '^JFET$' ;;
+    program | before) click_eight_times '^JFET$' ;;
     whole | empty) click_eight_times '^Whole image$' ;;
     rects) click_eight_times '^Moving dots$' ;;
     esac
@@ -113,7 +125,7 @@ measure() {
     stop_all
     awk -v n="$name" -v p=$((program_after - program_before)) -v s=$((server_after - server_before)) \
         -v hz="$ticks_per_second" -v w="$window" -v rss="$rss" \
-        'BEGIN { printf "%s cpu_program %.3f\n%s cpu_server %.3f\n%s rss_kb %d\n", n, 100 * p / hz / w, n, 100 * s / hz / w, n, rss }' \
+        -v r="$round" 'BEGIN { printf "%s cpu_program %.3f %d\n%s cpu_server %.3f %d\n%s rss_kb %d %d\n", n, 100 * p / hz / w, r, n, 100 * s / hz / w, r, n, rss, r }' \
         >>"$results"
 }
 
@@ -129,7 +141,7 @@ first_frame() {
     stop_all
     local ms=${line#first frame }
     ms=${ms%% ms*}
-    [[ -n $ms ]] && echo "$name first_frame_ms $ms" >>"$results"
+    [[ -n $ms ]] && echo "$name first_frame_ms $ms $round" >>"$results"
 }
 
 # A start right after the previous measure is a little slower than the next one: the first-frame probes take
@@ -141,14 +153,29 @@ probe_in_turn() { # INDEX
     2) first_frame rects "$rects" --probe ;;
     3) first_frame empty "$whole" --empty --probe ;;
     4) first_frame again "$rects" --probe ;;
+    5) first_frame before "$before_probe" ;;
     esac
 }
+probes=5
+[[ -n $before_build ]] && probes=6
+# Where another build is measured too, the two programs take turns at going first.
+measure_programs() {
+    if [[ -n $before_build ]] && ((round % 2 == 0)); then
+        measure before "$before_program"
+        measure program "$program"
+    else
+        measure program "$program"
+        [[ -z $before_build ]] || measure before "$before_program"
+    fi
+}
 for round in $(seq "$rounds"); do
-    echo "round $round of $rounds" >&2
+    read -r load _ </proc/loadavg
+    echo "round $round of $rounds (load $load)" >&2
+    echo "machine load $load $round" >>"$results"
     for start in $(seq "$first_frames"); do
-        for turn in 0 1 2 3 4; do probe_in_turn $(((turn + round + start) % 5)); done
+        for turn in $(seq 0 $((probes - 1))); do probe_in_turn $(((turn + round + start) % probes)); done
     done
-    measure program "$program"
+    measure_programs
     measure whole "$whole"
     measure rects "$rects"
     measure resting "$program"
@@ -162,7 +189,9 @@ median() { # median NAME KEY
 
 echo
 printf '%-8s %12s %12s %12s %10s %14s\n' "" "program CPU%" "X server %" "together %" "RSS kB" "first frame ms"
-for name in program resting whole rects empty; do
+names="program resting whole rects empty"
+[[ -z $before_build ]] || names="program before resting whole rects empty"
+for name in $names; do
     p=$(median $name cpu_program)
     s=$(median $name cpu_server)
     printf '%-8s %12s %12s %12s %10s %14s\n' "$name" "$p" "$s" "$(awk -v a="$p" -v b="$s" 'BEGIN {print a + b}')" \
@@ -186,3 +215,38 @@ awk -v prog="$(together program)" -v whole="$(together whole)" -v rects="$(toget
         printf "                           (the same widget started again: %.2f x, the resolution of the run)\n", ffAgain / ffRects
         printf "CPU at rest:               %.3f %% (goal 0: %s)\n", rest, verdict(rest == 0)
     }'
+
+# Each round's own ratios to the 29-rectangle widget of the same round (and, with BEFORE_BUILD, of the
+# program to the other build's): CPU (program + X server) and the median first frame of the round's starts;
+# their median and their lowest and highest over the rounds.
+echo
+echo "machine load (1-minute average) at the rounds' start: median $(median machine load)"
+printf '%-16s %30s %32s\n' "" "CPU: median (low-high)" "first frame: median (low-high)"
+for pair in ${before_build:+before/rects} program/rects ${before_build:+program/before}; do
+    awk -v n="${pair%/*}" -v d="${pair#*/}" '
+        function middle(list, count,   i, j, t) {
+            for (i = 2; i <= count; i++)
+                for (j = i; j > 1 && list[j - 1] > list[j]; j--) { t = list[j]; list[j] = list[j - 1]; list[j - 1] = t }
+            return count % 2 ? list[(count + 1) / 2] : (list[count / 2] + list[count / 2 + 1]) / 2
+        }
+        ($2 == "cpu_program" || $2 == "cpu_server") { cpu[$1, $4] += $3 }
+        $2 == "first_frame_ms" { starts[$1, $4, ++count[$1, $4]] = $3 }
+        $1 == "machine" { rounds[$4] = 1 }
+        function roundMedian(name, r,   i, list) {
+            for (i = 1; i <= count[name, r]; i++) list[i] = starts[name, r, i]
+            return middle(list, count[name, r])
+        }
+        function summary(list, count,   low, high, i) {
+            if (count == 0) return "nan"
+            low = high = list[1]
+            for (i = 2; i <= count; i++) { if (list[i] < low) low = list[i]; if (list[i] > high) high = list[i] }
+            return sprintf("%.3f (%.3f-%.3f)", middle(list, count), low, high)
+        }
+        END {
+            for (r in rounds) {
+                if (cpu[d, r] > 0 && (n, r) in cpu) cpuRatio[++c] = cpu[n, r] / cpu[d, r]
+                if (count[n, r] > 0 && count[d, r] > 0) frameRatio[++f] = roundMedian(n, r) / roundMedian(d, r)
+            }
+            printf "%-16s %30s %32s\n", n " / " d, summary(cpuRatio, c), summary(frameRatio, f)
+        }' "$results"
+done

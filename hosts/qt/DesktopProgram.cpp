@@ -3,13 +3,10 @@
 #include "DesktopHost.h"
 #include "DisplayCheck.h"
 #include "QtHost.h"
-#include "SessionBusAhead.h"
 
 #include "src/Program.h"
 
 #include <QApplication>
-
-#include <optional>
 
 namespace qthost {
 
@@ -25,10 +22,6 @@ int RunOnDesktop(int& argc, char** argv, int fixedFactor, const std::function<vo
     QApplication application(argc, argv);
     displayCheck.release();
     IdentifyApplication();
-    // The bus the window's show would wait for is connected while the program makes its panel.
-    std::optional<SessionBusAhead> sessionBus;
-    if (SessionBusAhead::PlatformConnectsOnShow())
-        sessionBus.emplace();
     if (beforeStart)
         beforeStart();
     DesktopHost host(fixedFactor);

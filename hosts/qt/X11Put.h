@@ -13,10 +13,12 @@ namespace qthost {
 
 // Puts rectangles of a window's backing store on its X11 window straight away, as plain image requests on
 // Qt's own connection, without waiting for the X server. A tick's few small areas sent so cost the program
-// and the X server a fraction of a flush of the backing store, which waits for the server to take each
-// shared-memory put. Only where the window is an X11 window whose visual holds the image's pixels as they
-// are (24 bits of 0xRRGGBB in 32-bit words, in the machine's byte order); elsewhere, and for rectangles
-// too large for one request, put() declines and the backing store is flushed as usual.
+// and the X server less than a flush of the backing store, which waits for the server to take each
+// shared-memory put: at the fastest pace about a tenth less CPU, in every round of the side-by-side
+// measure, and what keeps them below half the 29-rectangle widget's. Only where the window is an X11 window
+// whose visual holds the image's pixels as they are (24 bits of 0xRRGGBB in 32-bit words, in the machine's
+// byte order); elsewhere, and for rectangles too large for one request, put() declines and the backing store
+// is flushed as usual.
 class X11Put {
   public:
     X11Put();
