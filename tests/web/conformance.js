@@ -20,11 +20,13 @@ if (!casesFile || !site || !snapshotTool) {
     process.exit(2);
 }
 
-// The densities a case runs at: its own when its first step sets one, else 1 and 2.
+// The densities a case runs at: its own when its first step sets one, else 1 and 2; 1 alone for a case that
+// changes the density, and for one that holds scroll positions, which the table writes at one device pixel
+// per window unit.
 function ratiosOf(c) {
     if (c.steps.length > 0 && c.steps[0].op === 'density')
         return [c.steps[0].density];
-    return c.steps.some((s) => s.op === 'density') ? [1] : [1, 2];
+    return c.steps.some((s) => s.op === 'density' || s.op === 'expect-scroll') ? [1] : [1, 2];
 }
 
 // Runs the case's steps on a fresh page; the first step that fails ends it, named by its line.

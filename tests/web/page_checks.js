@@ -21,7 +21,10 @@ function pageChecks(checks, arrows, site) {
             name: 'touch: a tap steps, a finger dragged from an arrow neither scrolls nor zooms',
             ratios: [1, 2],
             run: async (browser, url, ratio) => {
-                const panel = await open(browser, url, ratio, { touch: true, width: 320, height: 400 });
+                // A phone's viewport at one device pixel per CSS pixel, where the panel would scroll; at two,
+                // the room the panel's whole factor needs (a smaller one fits it at a lower factor).
+                const room = ratio === 1 ? { width: 320, height: 400 } : { width: 497, height: 609 };
+                const panel = await open(browser, url, ratio, { touch: true, ...room });
                 await panel.tap('gs+');
                 await panel.drag('gs+', 120, 300);
                 const scroll = await panel.scroll();
@@ -70,12 +73,16 @@ function pageChecks(checks, arrows, site) {
             name: 'a stopped tab brings no burst of ticks on its return',
             ratios: [1],
             run: async (browser, url, ratio) => {
-                const { ticks, elapsed } = await ticksOverAStop(await open(browser, url, ratio), shows, 2000);
-                console.log(`     ${ticks} ticks over ${elapsed} ms with a 2000 ms stop`);
-                // The page runs for the screenshots and the 100 ms after the return, some 20 ticks here; a
-                // burst would add one for every 20 ms of the stop, 100 more.
+                const stopMs = 2000;
+                const { ticks, elapsed } = await ticksOverAStop(await open(browser, url, ratio), shows, stopMs);
+                console.log(`     ${ticks} ticks over ${elapsed} ms with a ${stopMs} ms stop`);
+                // Between the two screenshots the page runs, but for the stop, at a tick every 20 ms (the
+                // first screenshot's search for its tick count takes a while under load); a burst would add
+                // one for every 20 ms of the stop, 100 more. Half of those is the line.
+                const running = Math.max(0, elapsed - stopMs) / 20;
                 expect(ticks >= 1, 'no tick after the return');
-                expect(ticks < 60, `${ticks} ticks: the missed ticks came in a burst`);
+                expect(ticks < running + stopMs / 40,
+                    `${ticks} ticks where running alone gives ${Math.round(running)}: the missed ticks came in a burst`);
             },
         },
         {
@@ -110,9 +117,9 @@ async function ticksOverAStop(panel, shows, stopMs) {
     const steps = times(8, 'ds+');
     for (const arrow of steps)
         await panel.click(arrow);
+    const start = Date.now();
     const before = (await shows(panel, steps, 'before the stop', 0)).ticks;
     const session = await panel.page.target().createCDPSession();
-    const start = Date.now();
     await session.send('Page.setWebLifecycleState', { state: 'frozen' });
     await sleep(stopMs);
     await session.send('Page.setWebLifecycleState', { state: 'active' });

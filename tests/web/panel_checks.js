@@ -65,7 +65,10 @@ class PanelChecks {
         const part = await visiblePart(panel.page);
         if (part.width <= 0 || part.height <= 0)
             throw new Error(`${label}: no part of the panel is visible (${JSON.stringify(part)})`);
-        const wanted = [x === 'max' ? panelWidth - part.width : x, y === 'max' ? panelHeight - part.height : y];
+        // As the scrolling itself, a position is clamped to how far it goes: 'max' or the panel's size is the end.
+        const furthest = [panelWidth - part.width, panelHeight - part.height];
+        const wanted = [x === 'max' ? furthest[0] : Math.min(x, furthest[0]),
+            y === 'max' ? furthest[1] : Math.min(y, furthest[1])];
         const shown = `the panel shows from (${part.panelX}, ${part.panelY}), ${part.width} x ${part.height}` +
             ` units wide, scrolled by ${part.scroller}`;
         if (wanted[0] < 0 || wanted[1] < 0 || wanted[0] + part.width > panelWidth ||
