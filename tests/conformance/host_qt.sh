@@ -24,21 +24,11 @@ host_start() { # REFUSING DENSITY
     [ "$1" = 1 ] && binary="$refusing_program"
     [ "$2" != 1 ] && scale=(QT_SCALE_FACTOR="$2")
     env -u QT_QPA_PLATFORM "${scale[@]}" "$binary" > "$work/jfet.log" 2>&1 &
-    program_pid=$!
-    pids+=($program_pid)
-    window="$(timeout 10 xdotool search --sync --onlyvisible --name '^JFET$' | head -n1 || true)"
-    [ -n "$window" ] || fail "no window titled JFET"
+    program_started 10
     sleep 0.5
 }
 
-# Waits for the program to end; false (and exit_status set) unless it ended with status 0.
-host_wait_exit() {
-    for _ in $(seq 50); do kill -0 "$program_pid" 2> /dev/null || break; sleep 0.1; done
-    kill -0 "$program_pid" 2> /dev/null && { exit_status="(still running)"; return 1; }
-    exit_status=0
-    wait "$program_pid" || exit_status=$?
-    [ "$exit_status" = 0 ] || { cat "$work/jfet.log"; return 1; }
-}
+host_wait_exit() { program_exit 50; }
 
 host_refuse_wakeups() { kill -USR1 "$program_pid"; }
 

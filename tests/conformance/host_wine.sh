@@ -33,20 +33,11 @@ host_start() { # REFUSING DENSITY
     [ "$1" = 1 ] && binary="$refusing_program"
     [ "$2" = 1 ] || new_session $((96 * $2))
     "$runner" "$binary" < /dev/null > "$work/jfet.log" 2>&1 &
-    program_pid=$!
-    pids+=($program_pid)
-    window="$(timeout 30 xdotool search --sync --onlyvisible --name '^JFET$' | head -n1 || true)"
-    [ -n "$window" ] || fail "no window titled JFET"
+    program_started 30
     sleep 1
 }
 
-host_wait_exit() {
-    for _ in $(seq 100); do kill -0 "$program_pid" 2> /dev/null || break; sleep 0.1; done
-    kill -0 "$program_pid" 2> /dev/null && { exit_status="(still running)"; return 1; }
-    exit_status=0
-    wait "$program_pid" || exit_status=$?
-    [ "$exit_status" = 0 ] || { cat "$work/jfet.log"; return 1; }
-}
+host_wait_exit() { program_exit 100; }
 
 # What the system sends a window dragged onto a monitor of density D: the new DPI and a rectangle whose
 # client area is the present one in proportion.

@@ -172,3 +172,22 @@ start_program() { # REFUSING DENSITY
     ticks_seen=0
     ticks_seen_at="$(now_ms)"
 }
+
+# The program just started in the background: its process, and its window once shown (waited for up to
+# SECONDS).
+program_started() { # SECONDS
+    program_pid=$!
+    pids+=($program_pid)
+    window="$(timeout "$1" xdotool search --sync --onlyvisible --name '^JFET$' | head -n1 || true)"
+    [ -n "$window" ] || fail "no window titled JFET"
+}
+
+# Waits up to TENTHS tenths of a second for the program to end; false (and exit_status set) unless it ended
+# with status 0.
+program_exit() { # TENTHS
+    for _ in $(seq "$1"); do kill -0 "$program_pid" 2> /dev/null || break; sleep 0.1; done
+    kill -0 "$program_pid" 2> /dev/null && { exit_status="(still running)"; return 1; }
+    exit_status=0
+    wait "$program_pid" || exit_status=$?
+    [ "$exit_status" = 0 ] || { cat "$work/jfet.log"; return 1; }
+}
