@@ -97,8 +97,8 @@ void CheckElectrons(Check& check, const jfet::TForm1& form, const std::optional<
             check.that(electron.Top() >= 65 && electron.Top() <= 138,
                        name + " left the channel block at Top " + top);
         const int expected = TopLeftByLastTick(lastTick, k, electron.Left());
-        check.that(electron.Top() == expected, name + " stands at Top " + top + " instead of " +
-                                                   std::to_string(expected) + ", where the last tick put it");
+        check.that(electron.Top() == expected,
+                   name + " is off its path at Top " + top + " instead of " + std::to_string(expected));
     }
 }
 
