@@ -5,8 +5,10 @@
 
 #include "components/Timer.h"
 #include "components/UpDown.h"
+#include "src/Formulas.h"
 #include "src/TransistorState.h"
 
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -57,18 +59,46 @@ void CheckState(Check& check, jfet::TForm1& form) {
         .that(form.Timer1->IsTicking() == unit_test::TimerRuns(G, D), "Timer1 runs when it must not, or not")
         .that(form.Timer1->Interval() == kInterval[G][D],
               Differs("Timer1's interval", form.Timer1->Interval(), kInterval[G][D]));
+}
+
+// The Top the last tick gave an electron at the Left it has now: the electron's path for that tick's bias,
+// with the flags the voltages give; its home row before the first tick.
+int TopLeftByLastTick(const std::optional<TickBias>& lastTick, int k, int left) {
+    const int h = unit_test::kElectrons[std::size_t(k)].top;
+    if (!lastTick)
+        return h;
+    const int G = lastTick->ugs, D = lastTick->uds;
+    return h + jfet::ElectronTopOffset(G, D, G + D > 4 ? 1 : 0, G < 4 ? 1 : 0, h, left);
+}
+
+// Only ticks move the electrons, the hidden ones too. A tick leaves every electron it finds shown inside the
+// channel, rows 65 to 138, and there it stays until the next tick, also when the voltages change; but one
+// that the last tick found hidden stands where the paths for the higher U_GS led it, and when a lower U_GS
+// shows it again before the next tick, it is shown there, outside the channel if need be (Top 61 or 139 for
+// Shape32 after 3 V, 1 V). So the rows are asked of every electron the last tick found shown, and every
+// electron must stand exactly where that tick put it.
+void CheckElectrons(Check& check, const jfet::TForm1& form, const std::optional<TickBias>& lastTick) {
+    const int G = jfet::Ugs;
+    const int tickGate = lastTick ? lastTick->ugs : 0; // at start all are shown
     for (int n = 7; n <= 35; ++n) {
-        const components::TShape& electron = *form.Electrons[std::size_t(n - 7)];
+        const int k = n - 7;
+        const components::TShape& electron = *form.Electrons[std::size_t(k)];
+        const std::string name = "Shape" + std::to_string(n);
+        const std::string top = std::to_string(electron.Top());
         check
             .that(electron.Visible() == kShown[std::size_t(G)][std::size_t(n)],
-                  "Shape" + std::to_string(n) + (electron.Visible() ? " shows" : " is hidden"))
-            .that(electron.Left() >= 184 && electron.Left() <= 415, "Shape" + std::to_string(n) +
-                                                                        " left the channel at Left " +
-                                                                        std::to_string(electron.Left()));
-        if (electron.Visible() && form.Timer1->IsTicking())
-            check.that(electron.Top() >= 65 && electron.Top() <= 138, "Shape" + std::to_string(n) +
-                                                                          " left the channel block at Top " +
-                                                                          std::to_string(electron.Top()));
+                  name + (electron.Visible() ? " shows" : " is hidden"))
+            .that(electron.Left() >= 184 && electron.Left() <= 415,
+                  name + " left the channel at Left " + std::to_string(electron.Left()));
+        if (!lastTick)
+            check.that(electron.Left() == unit_test::kElectrons[std::size_t(k)].left,
+                       name + " moved before the first tick");
+        if (kShown[std::size_t(tickGate)][std::size_t(n)])
+            check.that(electron.Top() >= 65 && electron.Top() <= 138,
+                       name + " left the channel block at Top " + top);
+        const int expected = TopLeftByLastTick(lastTick, k, electron.Left());
+        check.that(electron.Top() == expected,
+                   name + " is off its path at Top " + top + " instead of " + std::to_string(expected));
     }
 }
 
@@ -95,6 +125,8 @@ void CheckSeam(Check& check, RunWindow& run) {
 std::string BrokenInvariant(RunWindow& run) {
     Check check;
     CheckState(check, run.Form());
+    if (!check.broken())
+        CheckElectrons(check, run.Form(), run.Ticks().LastTick());
     if (!check.broken())
         CheckSeam(check, run);
     if (!check.broken()) {

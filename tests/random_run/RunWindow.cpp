@@ -22,6 +22,7 @@ std::unique_ptr<jfet::Program> StartFresh(headless::HeadlessHost& host, double d
 
 RunWindow::RunWindow(double density)
     : m_program(StartFresh(m_host, density)), m_screen(Window().Frame().width(), Window().Frame().height()) {
+    m_ticks.Watch(*Form().Timer1);
     ShowPresented();
 }
 

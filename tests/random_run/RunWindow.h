@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TickWatch.h"
+
 #include "components/HostWindow.h"
 #include "drawing/Bitmap.h"
 #include "hosts/headless/HeadlessHost.h"
@@ -11,7 +13,8 @@
 namespace random_run {
 
 // The program on the headless host, driven only through the host seam, with the screen as a host shows it:
-// the frame's pixels copied in wherever an area was presented, nowhere else.
+// the frame's pixels copied in wherever an area was presented, nowhere else; and a watch on its timer, since
+// the electrons stand where the last tick left them, which the state after an event does not tell.
 class RunWindow {
   public:
     // On a screen of `density` whose window units are device pixels, as a per-monitor aware desktop host
@@ -24,6 +27,8 @@ class RunWindow {
     [[nodiscard]] headless::HeadlessHost& Host() { return m_host; }
     [[nodiscard]] components::HostWindow& Window() const { return m_program->Window(); }
     [[nodiscard]] jfet::TForm1& Form() const { return *jfet::Form1; }
+    // The bias of the program's last tick.
+    [[nodiscard]] const TickWatch& Ticks() const { return m_ticks; }
     // Window units of the centre of a panel pixel.
     [[nodiscard]] double UnitsAt(int panelCoordinate) const;
 
@@ -34,6 +39,7 @@ class RunWindow {
 
   private:
     headless::HeadlessHost m_host; // outlives the program
+    TickWatch m_ticks;             // so does the watch that the program's timer calls
     std::unique_ptr<jfet::Program> m_program;
     drawing::Bitmap m_screen;
 };
