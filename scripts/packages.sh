@@ -6,6 +6,7 @@ JFET_PACKAGES=(
     libfreetype-dev fonts-liberation2 zlib1g-dev
     desktop-file-utils appstream dpkg-dev file
     xvfb xauth openbox xdotool imagemagick
+    weston qt6-wayland
 )
 
 # Installs whichever of the packages is missing.

@@ -10,6 +10,9 @@ panel_height=609
 channel_x=184 channel_y=43 channel_w=236 channel_h=122
 # The electrons come round again after this many ticks of one column each.
 lap=232
+# The bits a pixel of the screen the shots come from: renders and shots are compared at the levels such a
+# screen holds (screen_levels).
+screen_depth=24
 
 # expand_steps STEP...: the snapshot tool's steps, N*STEP written out N times.
 expand_steps() {
@@ -37,6 +40,29 @@ render() {
     echo "$name.png"
 }
 
+# screen_levels IMAGE...: each image rewritten at the levels a screen of screen_depth bits holds, so that a
+# shot and a render compare pixel for pixel, exactly; nothing changes at 24 bits. import widens the window's
+# channels to 16 bits, cutting off the fraction: they are first rounded to the nearest of 8 bits (half an
+# 8-bit level, 128 in ImageMagick's 16-bit quantum, added before -depth 8 cuts), which gives a render's own 8
+# bits back. At 30 bits that is all: the window holds each channel's 8 bits widened to 10, which so come
+# back exactly. At 16 bits the window holds only the high 5, 6, 5 bits of red, green, blue, and the rounded
+# shot those bits with low bits of import's own: both sides keep only those high bits (the masks are
+# 0xF8F8 and 0xFCFC in the 16-bit quantum, where an 8-bit level v is v * 0x101). No fuzz beyond that: the
+# only difference let pass is one in the bits the screen cannot hold, so a colour one level of the screen
+# off, or a pixel out of place, still differs.
+screen_levels() {
+    local image levels=()
+    case "$screen_depth" in
+    24) return ;;
+    16) levels=(-channel RB -evaluate And 63736 -channel G -evaluate And 64764 +channel) ;;
+    30) ;;
+    *) echo "no levels for a screen of $screen_depth bits" >&2; exit 2 ;;
+    esac
+    for image in "$@"; do
+        convert "$image" -evaluate Add 128 -depth 8 "${levels[@]}" "$image"
+    done
+}
+
 # pixel_count OUTPUT-OF-COMPARE: the number compare printed, or "unlike" when the images did not compare.
 pixel_count() {
     [[ "$1" =~ ^[0-9]+$ ]] && echo "$1" || echo "unlike"
@@ -52,6 +78,7 @@ view_differs() {
         -crop "${cw}x${ch}+${sx}+${sy}" +repage -scale "$((d * 100))%" "$work/view-expected.png"
     convert "$shot" -crop "$((cw * d))x$((ch * d))+0+0" +repage -fill black \
         -draw "rectangle $x0,$y0 $((x0 + channel_w * d - 1)),$((y0 + channel_h * d - 1))" "$work/view-shown.png"
+    screen_levels "$work/view-expected.png" "$work/view-shown.png"
     pixel_count "$(compare -metric AE "$work/view-shown.png" "$work/view-expected.png" null: 2>&1 || true)"
 }
 
@@ -69,6 +96,7 @@ line_differs() {
     fi
     convert "$rendered" -crop "$expected" +repage -scale "$((d * 100))%" "$work/line-expected.png"
     convert "$shot" -crop "$shown" +repage "$work/line-shown.png"
+    screen_levels "$work/line-expected.png" "$work/line-shown.png"
     [ "$(compare -metric AE "$work/line-shown.png" "$work/line-expected.png" null: 2>&1 || true)" != "0" ]
 }
 
@@ -84,12 +112,14 @@ channel_in_view() { # SX SY VW VH
 }
 
 # channel_shows SHOWN.ppm RENDER.bmp: whether the channel part (ix iy iw ih) of the render is what shows.
+# SHOWN is at the screen's levels already.
 channel_shows() {
     local d="${density:-1}"
-    if [ "$d" -eq 1 ]; then
+    if [ "$d" -eq 1 ] && [ "$screen_depth" = 24 ]; then
         [ "$(compare -metric AE "$1" "$2[${iw}x${ih}+${ix}+${iy}]" null: 2>&1 || true)" = "0" ]
     else
         convert "$2[${iw}x${ih}+${ix}+${iy}]" +repage -scale "$((d * 100))%" "$work/channel-expected.ppm"
+        screen_levels "$work/channel-expected.ppm"
         [ "$(compare -metric AE "$1" "$work/channel-expected.ppm" null: 2>&1 || true)" = "0" ]
     fi
 }
@@ -101,7 +131,8 @@ interval_after() {
     steps="$(expand_steps "$@")"
     key="$work/interval-$(echo "$steps" | md5sum | cut -c1-12)"
     if [ ! -f "$key" ]; then
-        local ix=$channel_x iy=$channel_y iw=$channel_w ih=$channel_h density=1
+        # Render against render: at full levels, where the least change of the electrons shows.
+        local ix=$channel_x iy=$channel_y iw=$channel_w ih=$channel_h density=1 screen_depth=24
         # shellcheck disable=SC2086 # the steps are words
         "$snapshot" "$work/i0.bmp" $steps
         convert "$work/i0.bmp[${iw}x${ih}+${ix}+${iy}]" +repage "$work/i0.ppm"
@@ -128,6 +159,7 @@ channel_ticks() {
     interval="$(interval_after "$@")"
     steps="$(expand_steps "$@")"
     convert "$shot" -crop "$((iw * d))x$((ih * d))+$(((ix - sx) * d))+$(((iy - sy) * d))" +repage "$work/shown.ppm"
+    screen_levels "$work/shown.ppm"
     for distance in $(seq 0 $((lap / 2))); do
         local tries=($(((guess + distance) % lap)))
         [ "$distance" -gt 0 ] && tries+=($(((guess - distance + lap) % lap)))

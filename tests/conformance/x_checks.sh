@@ -2,6 +2,37 @@
 # program (check_NAME for a host's check-NAME). They use the steps and expectations of x_steps.sh and
 # x_expect.sh.
 
+# The colour depth of the screen a check wants, where it is not 24 bits a pixel.
+declare -A check_depths=([depth-16]=16 [depth-30]=30)
+
+# On a screen of 16 or of 30 bits a pixel the window shows the start state, and the state after three clicks
+# on an arrow, each pixel at the levels of that screen (screen_levels). These are the pixels of Qt's own
+# flush of the backing store, not of the program's direct puts: Qt gives the window the screen's visual and
+# the backing store an image of that visual's pixels (16-bit RGB16 or 30-bit RGB30, not 32-bit words
+# 0x00RRGGBB), so X11Put::put declines at its first test, of the image's format, before it sends anything
+# (and would at the window's depth, not 24, next); the ticks' and the clicks' redraws are flushed so.
+# Were the puts taken there, the server would refuse their 24-bit images and the window would not show the
+# states after the clicks.
+shows_states_at_screen_depth() {
+    start_program 0 1
+    step_expect
+    full_levels_differ
+    step_click ds+
+    step_click ds+
+    step_click ds+
+    step_expect 3*ds+
+    full_levels_differ 3*ds+
+}
+# The shot just matched at the screen's levels differs from the render at full levels: the screen is of the
+# depth asked for, not one of 24 bits, which would pass as well.
+full_levels_differ() { # STEP...
+    local differing
+    differing="$(screen_depth=24 view_differs "$work/shot.png" "$(render "$@")" 0 0 "$vw" "$vh")"
+    [ "$differing" != 0 ] || fail "the window shows the render's own levels on a screen of $screen_depth bits"
+}
+check_depth_16() { shows_states_at_screen_depth; }
+check_depth_30() { shows_states_at_screen_depth; }
+
 # The client area opens at the panel's size.
 check_opening_size() {
     start_program 0 1

@@ -108,8 +108,10 @@ case_name="${names[0]}"
 for tool in "${host_tools[@]}"; do
     command -v "$tool" > /dev/null || skip "$tool is not installed"
 done
+# A check may want a screen of other colour depth (check_depths, x_checks.sh); the comparisons follow it.
+[[ "$case_name" == check-* ]] && screen_depth="${check_depths[${case_name#check-}]:-24}"
 x_scratch
-x_display_start 1600x1400x24 "$work"
+x_display_start "1600x1400x$screen_depth" "$work"
 host_prepare
 if [[ "$case_name" == check-* ]]; then
     [[ " ${host_checks[*]} " == *" ${case_name#check-} "* ]] || { echo "no such check on $host: $case_name" >&2; exit 2; }
