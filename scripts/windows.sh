@@ -23,7 +23,7 @@ jobs="$(nproc)"
 native="$build/native"
 cmake -S "$root" -B "$native" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DJFET_BUILD_TESTS=OFF -DJFET_BUILD_BENCHMARKS=OFF \
     > /dev/null
-cmake --build "$native" --target jfet_snapshot -j "$jobs" > /dev/null
+cmake --build "$native" --target jfet_snapshot jfet_channel_ticks -j "$jobs" > /dev/null
 
 cmake -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo -DJFET_NATIVE_SNAPSHOT="$native/tools/snapshot/jfet_snapshot" > /dev/null

@@ -160,6 +160,16 @@ channel_ticks() {
     steps="$(expand_steps "$@")"
     convert "$shot" -crop "$((iw * d))x$((ih * d))+$(((ix - sx) * d))+$(((iy - sy) * d))" +repage "$work/shown.ppm"
     screen_levels "$work/shown.ppm"
+    # The snapshot tool's neighbour finds the count in one run, where one render for each guess would take
+    # a run and a comparison each.
+    local finder
+    finder="$(dirname "$snapshot")/jfet_channel_ticks"
+    if [ -x "$finder" ]; then
+        [ "$screen_depth" = 24 ] && convert "$work/shown.ppm" -depth 8 "$work/shown.ppm"
+        # shellcheck disable=SC2086 # the steps are words
+        "$finder" "$work/shown.ppm" "$ix" "$iy" "$iw" "$ih" "$d" "$screen_depth" "$guess" $steps | cut -d' ' -f1 || true
+        return
+    fi
     for distance in $(seq 0 $((lap / 2))); do
         local tries=($(((guess + distance) % lap)))
         [ "$distance" -gt 0 ] && tries+=($(((guess - distance + lap) % lap)))
