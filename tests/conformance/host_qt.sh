@@ -42,7 +42,7 @@ host_report_says() { # REPORT TEXT
     "$tools/report_reference" JFET "$2" > /dev/null 2>&1 &
     local reference_pid=$! reference=""
     pids+=($reference_pid)
-    for _ in $(seq 50); do
+    for _ in $(seq 200); do
         reference="$(xdotool search --onlyvisible --name '^JFET$' 2> /dev/null | grep -vx -e "$window" -e "$1" | head -n1 || true)"
         [ -n "$reference" ] && break
         sleep 0.1
