@@ -23,5 +23,7 @@ export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
 [ "${1:-}" = "--sanitize" ] && exit 0
 
+# The other hosts' end-to-end tests take this build's snapshot tool rather than build one each.
+export JFET_NATIVE_SNAPSHOT="$build/tools/snapshot/jfet_snapshot"
 bash "$root/scripts/web.sh" --test
 bash "$root/scripts/windows.sh" --test

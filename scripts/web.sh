@@ -5,6 +5,8 @@
 #   scripts/web.sh --test   the site, then the unit and component tests under node and the page end to end
 #                           in headless Chromium through the cases of tests/conformance/cases.txt, held to the
 #                           headless render of the native snapshot tool
+# The native snapshot tool is JFET_NATIVE_SNAPSHOT when set (scripts/test.sh sets it to its build's), else one
+# built for this script alone.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 testing=false
@@ -50,10 +52,8 @@ if $testing; then
     failed=0
     ctest --test-dir "$build" --output-on-failure -j 6 || failed=1
     # The reference renders come from the native snapshot tool.
-    native="$build/native"
-    cmake -S "$root" -B "$native" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DJFET_BUILD_TESTS=OFF \
-        -DJFET_BUILD_BENCHMARKS=OFF >/dev/null
-    cmake --build "$native" -j 6 --target jfet_snapshot
+    source "$root/scripts/native-snapshot.sh"
+    snapshot="$(jfet_native_snapshot "$build/native" 6)"
     harness="$build/end-to-end"
     mkdir -p "$harness"
     cp "$root"/tests/web/package.json "$root"/tests/web/package-lock.json "$root"/tests/web/*.js "$harness/"
@@ -65,8 +65,7 @@ if $testing; then
         cat "$build/case-table-test.log"
         failed=1
     }
-    node "$harness/conformance.js" "$cases" "$site" \
-        "$native/tools/snapshot/jfet_snapshot" "$build/end-to-end-failures" || failed=1
+    node "$harness/conformance.js" "$cases" "$site" "$snapshot" "$build/end-to-end-failures" || failed=1
     if [ "$failed" -ne 0 ]; then
         echo "Some tests failed"
         echo "$site"

@@ -4,6 +4,8 @@
 #   scripts/windows.sh          the program (and the tests, built but not run)
 #   scripts/windows.sh --test   also runs the tests under Wine: the unit and component tests, and the program
 #                               in a real window on a virtual X display, compared with headless renders
+# The native snapshot tool is JFET_NATIVE_SNAPSHOT when set (scripts/test.sh sets it to its build's), else one
+# built for this script alone.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 source "$root/scripts/packages.sh"
@@ -20,13 +22,11 @@ jobs="$(nproc)"
 [ "$jobs" -gt 6 ] && jobs=6
 
 # The end-to-end test compares the window with renders of the headless snapshot tool, built natively.
-native="$build/native"
-cmake -S "$root" -B "$native" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DJFET_BUILD_TESTS=OFF -DJFET_BUILD_BENCHMARKS=OFF \
-    > /dev/null
-cmake --build "$native" --target jfet_snapshot jfet_channel_ticks -j "$jobs" > /dev/null
+source "$root/scripts/native-snapshot.sh"
+snapshot="$(jfet_native_snapshot "$build/native" "$jobs")"
 
 cmake -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
-    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DJFET_NATIVE_SNAPSHOT="$native/tools/snapshot/jfet_snapshot" > /dev/null
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DJFET_NATIVE_SNAPSHOT="$snapshot" > /dev/null
 cmake --build "$build" -j "$jobs"
 
 if [ "${1:-}" = "--test" ]; then

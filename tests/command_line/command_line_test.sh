@@ -2,10 +2,13 @@
 # The program's command line, run as a learner or a packager would run it: what it prints, on which stream,
 # how many lines, and its exit status.
 #   command_line_test.sh JFET VERSION
+# Exits with 77, a skip, when Xvfb or xdotool is missing and so the window on a real screen goes unchecked.
 set -uo pipefail
 jfet="$1"
 version="$2"
 failures=0
+# The checks that could not run for a missing tool, one line each.
+skipped=()
 # Under the sanitizers: the session bus library that Qt's X11 plugin loads keeps an allocation to the end.
 export LSAN_OPTIONS="suppressions=$(cd "$(dirname "${BASH_SOURCE[0]}")/../conformance" && pwd)/lsan.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 work="$(mktemp -d)"
@@ -68,6 +71,33 @@ expect() {
     fi
 }
 
+# scale_two_window DISPLAY: runs the program at --scale 2 on DISPLAY and checks that its window is the panel
+# (497 x 609) at twice its size.
+scale_two_window() {
+    DISPLAY="$1" QT_QPA_PLATFORM=xcb "$jfet" --scale 2 >/dev/null 2>"$work/program-stderr" &
+    local program=$! geometry="" window
+    for _ in $(seq 100); do
+        window="$(DISPLAY="$1" xdotool search --name '^JFET$' 2>/dev/null | head -n 1)"
+        [ -n "$window" ] && geometry="$(DISPLAY="$1" xdotool getwindowgeometry "$window" |
+            awk '/Geometry:/ { print $2 }')"
+        [ -n "$geometry" ] && break
+        sleep 0.1
+    done
+    if ! kill -0 "$program" 2>/dev/null; then
+        wait "$program"
+        echo "FAILED: --scale 2 on a 1200 x 1400 screen: the program ended with status $?"
+        sed 's/^/    stderr: /' "$work/program-stderr"
+        failures=$((failures + 1))
+    elif [ "$geometry" != "994x1218" ]; then
+        echo "FAILED: --scale 2 on a 1200 x 1400 screen: the window is '$geometry', not 994x1218"
+        failures=$((failures + 1))
+    else
+        echo "passed: --scale 2 on a 1200 x 1400 screen shows the panel at 994 x 1218"
+    fi
+    kill "$program" 2>/dev/null
+    wait "$program" 2>/dev/null
+}
+
 dead="$(dead_display)"
 usage='^Usage: jfet \[--scale N\] \[Qt options\]$'
 expect "--help" 0 stdout 5+ "$usage" -- -- --help
@@ -103,43 +133,24 @@ if command -v Xvfb >/dev/null; then
         expect "--scale 3 on a 1200 x 1400 screen" 2 stderr 1 \
             '^jfet: --scale 3 does not fit the screen \(1200 x 1400 available\); the largest that fits is 2$' \
             -- DISPLAY=":$number" QT_QPA_PLATFORM=xcb -- --scale 3
-        # At 2 the window's client area is the panel at twice its size.
-        DISPLAY=":$number" QT_QPA_PLATFORM=xcb "$jfet" --scale 2 >/dev/null 2>"$work/program-stderr" &
-        program=$!
-        geometry=""
+        # At 2 the window's client area is the panel at twice its size, read with xdotool.
         if command -v xdotool >/dev/null; then
-            for _ in $(seq 100); do
-                window="$(DISPLAY=":$number" xdotool search --name '^JFET$' 2>/dev/null | head -n 1)"
-                [ -n "$window" ] && geometry="$(DISPLAY=":$number" xdotool getwindowgeometry "$window" |
-                    awk '/Geometry:/ { print $2 }')"
-                [ -n "$geometry" ] && break
-                sleep 0.1
-            done
+            scale_two_window ":$number"
         else
-            sleep 2
-            geometry="994x1218"
-            echo "note: xdotool is not installed; the window's size is not looked at"
+            skipped+=("xdotool is not installed, so the window's size at --scale 2 is not looked at")
         fi
-        if ! kill -0 "$program" 2>/dev/null; then
-            wait "$program"
-            echo "FAILED: --scale 2 on a 1200 x 1400 screen: the program ended with status $?"
-            sed 's/^/    stderr: /' "$work/program-stderr"
-            failures=$((failures + 1))
-        elif [ "$geometry" != "994x1218" ]; then
-            echo "FAILED: --scale 2 on a 1200 x 1400 screen: the window is '$geometry', not 994x1218"
-            failures=$((failures + 1))
-        else
-            echo "passed: --scale 2 on a 1200 x 1400 screen shows the panel at 994 x 1218"
-        fi
-        kill "$program" 2>/dev/null
-        wait "$program" 2>/dev/null
     else
         echo "FAILED: Xvfb did not start"
         failures=$((failures + 1))
     fi
 else
-    echo "note: Xvfb is not installed; the scale's fit on a real screen is not tried"
+    skipped+=("Xvfb is not installed, so the scale's fit on a real screen is not tried")
 fi
 
 [ "$failures" -eq 0 ] || { echo "$failures failed"; exit 1; }
+# A check that could not run makes the test a skip (status 77), never a pass.
+if [ "${#skipped[@]}" -gt 0 ]; then
+    printf 'SKIP: %s\n' "${skipped[@]}"
+    exit 77
+fi
 echo "PASSED: the command line"

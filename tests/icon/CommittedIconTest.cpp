@@ -15,7 +15,7 @@
 namespace {
 
 std::string committed(const std::string& name) {
-    return std::string(JFET_ICON_DIR) + "/" + name;
+    return JFET_ICON_DIR "/" + name;
 }
 
 std::vector<std::uint8_t> drawnPng(const icon::IconGeometry& geometry) {
