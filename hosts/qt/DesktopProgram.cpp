@@ -36,8 +36,7 @@ int RunOnDesktop(int& argc, char** argv, int fixedFactor, const std::function<vo
     }
     DisplayCheck displayCheck;
     QApplication application(argc, argv);
-    if (!displayCheck.releaseOnScreen())
-        return DisplayCheck::kNoDisplayStatus;
+    displayCheck.releaseOnScreen();
     const DisplayLoss displayLoss;
     IdentifyApplication();
     if (beforeStart)

@@ -60,16 +60,10 @@ DisplayCheck::~DisplayCheck() {
     release();
 }
 
-bool DisplayCheck::releaseOnScreen() {
-    if (!QGuiApplication::screens().isEmpty()) {
-        release();
-        return true;
-    }
-    sayNoDisplay(QStringLiteral("no screens available"));
-    qInstallMessageHandler(m_previous);
-    m_previous = nullptr;
-    heldMessages.clear();
-    return false;
+void DisplayCheck::releaseOnScreen() {
+    if (QGuiApplication::screens().isEmpty())
+        holdMessage(QtFatalMsg, QMessageLogContext(), QStringLiteral("no screens available"));
+    release();
 }
 
 void DisplayCheck::release() {

@@ -21,9 +21,9 @@ class DisplayCheck {
 
     // The application object is made: from here on Qt's messages go where they went before.
     void release();
-    // The application object is made: true, and release(), when it has a screen; otherwise the one line on
-    // the standard error and false, the held messages dropped (the line names their cause).
-    [[nodiscard]] bool releaseOnScreen();
+    // The application object is made: release() when it has a screen; otherwise the program ends as on a
+    // fatal message, with the one line (which names the held messages' cause) and exit status 1.
+    void releaseOnScreen();
 
   private:
     QtMessageHandler m_previous = nullptr;
