@@ -4,7 +4,7 @@ JFET_PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev
     qt6-base-dev libxcb1-dev
     libfreetype-dev fonts-liberation2 zlib1g-dev
-    desktop-file-utils appstream dpkg-dev file
+    desktop-file-utils appstream dpkg-dev file lintian
     xvfb xauth openbox xdotool imagemagick
     weston qt6-wayland
 )

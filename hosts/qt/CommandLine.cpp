@@ -2,8 +2,10 @@
 
 #include "desktop/About.h"
 
+#include <cerrno>
 #include <charconv>
 #include <cstdio>
+#include <cstring>
 #include <string_view>
 
 namespace qthost {
@@ -11,6 +13,7 @@ namespace qthost {
 namespace {
 
 constexpr int kRefusedStatus = 2;
+constexpr int kWriteFailedStatus = 1;
 
 // Qt's documented options of QGuiApplication and QApplication; those marked take a value, either as the next
 // argument or after "=". Qt also takes them with two dashes.
@@ -54,7 +57,16 @@ const QtOption* findQtOption(std::string_view name) {
 }
 
 CommandLine refuse(std::string error) {
-    return {CommandLine::Action::Refuse, 0, std::move(error)};
+    CommandLine refused;
+    refused.action = CommandLine::Action::Refuse;
+    refused.error = std::move(error);
+    return refused;
+}
+
+CommandLine asking(CommandLine::Action action) {
+    CommandLine asked;
+    asked.action = action;
+    return asked;
 }
 
 bool parseScale(std::string_view text, int& scale) {
@@ -63,19 +75,32 @@ bool parseScale(std::string_view text, int& scale) {
     return fault == std::errc() && stop == end && scale >= 1 && scale <= kMaxScale;
 }
 
+// Writes a text on the standard output and gives the exit status: a text that did not all reach its place
+// (a full disk, a closed pipe) is an error, said on the standard error.
+int writeOut(const std::string& text, const char* what) {
+    errno = 0;
+    if (std::fputs(text.c_str(), stdout) >= 0 && std::fflush(stdout) == 0)
+        return 0;
+    const int fault = errno;
+    std::fprintf(stderr, "%s: cannot write %s: %s\n", about::kProgramName, what,
+                 fault != 0 ? std::strerror(fault) : "write error");
+    return kWriteFailedStatus;
+}
+
 } // namespace
 
 CommandLine parseCommandLine(int argc, char** argv) {
     CommandLine result;
+    result.qtArguments.emplace_back(argc > 0 ? argv[0] : about::kProgramName);
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
         if (argument.size() < 2 || argument[0] != '-')
             return refuse("unexpected argument \"" + std::string(argument) + "\"");
         const Split option = split(argument);
         if ((option.name == "help" && !option.hasValue) || argument == "-h")
-            return {CommandLine::Action::Help, 0, {}};
+            return asking(CommandLine::Action::Help);
         if (option.name == "version" && !option.hasValue)
-            return {CommandLine::Action::Version, 0, {}};
+            return asking(CommandLine::Action::Version);
         if (argument.starts_with("--") && option.name == "scale") {
             std::string_view value = option.value;
             if (!option.hasValue) {
@@ -91,8 +116,11 @@ CommandLine parseCommandLine(int argc, char** argv) {
         const QtOption* qtOption = findQtOption(option.name);
         if (qtOption == nullptr || (!qtOption->takesValue && option.hasValue))
             return refuse("unknown option " + std::string(argument));
-        if (qtOption->takesValue && !option.hasValue && ++i >= argc)
+        if (qtOption->takesValue && !option.hasValue && i + 1 >= argc)
             return refuse(std::string(argument) + " needs a value");
+        result.qtArguments.emplace_back(option.hasValue ? argument.substr(0, argument.find('=')) : argument);
+        if (qtOption->takesValue)
+            result.qtArguments.emplace_back(option.hasValue ? option.value : std::string_view(argv[++i]));
     }
     return result;
 }
@@ -121,11 +149,9 @@ std::string versionText() {
 int answerCommandLine(const CommandLine& commandLine) {
     switch (commandLine.action) {
     case CommandLine::Action::Help:
-        std::fputs(helpText().c_str(), stdout);
-        return 0;
+        return writeOut(helpText(), "the help");
     case CommandLine::Action::Version:
-        std::fputs(versionText().c_str(), stdout);
-        return 0;
+        return writeOut(versionText(), "the version");
     case CommandLine::Action::Refuse: {
         const std::string help = helpText();
         std::fprintf(stderr, "%s: %s\n%s", about::kProgramName, commandLine.error.c_str(),

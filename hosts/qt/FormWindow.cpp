@@ -74,8 +74,20 @@ void FormWindow::open() {
     move(opening.x, opening.y);
     layOutScrollBars();
     show();
-    // The frame's size is known once the window exists: where it pushes the window past the screen's edge,
-    // the window moves, and shrinks if need be, to lie within the screen.
+    // A window manager frames the window only after it is shown, and tells the frame's size later still: the
+    // fit waits for the first move or resize that comes with a frame, if there is none yet.
+    fitFrame();
+    m_framePending = !hasFrame();
+}
+
+bool FormWindow::hasFrame() const {
+    return frameGeometry() != geometry();
+}
+
+void FormWindow::fitFrame() {
+    // Where the frame pushes the window past the screen's edge, the window moves, and shrinks if need be, to
+    // lie within the screen.
+    const components::Rect available = availableArea();
     const QRect outer = frameGeometry();
     const QRect inner = geometry();
     const components::FrameMargins frame{inner.left() - outer.left(), inner.top() - outer.top(),
@@ -185,6 +197,13 @@ bool FormWindow::event(QEvent* event) {
         break;
     case QEvent::ScreenChangeInternal:
         adaptToScreen();
+        break;
+    case QEvent::Move:
+    case QEvent::Resize:
+        if (m_framePending && isVisible() && hasFrame()) {
+            m_framePending = false; // before the fit, whose own move and resize come back here
+            fitFrame();
+        }
         break;
     default:
         break;

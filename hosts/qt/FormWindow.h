@@ -54,6 +54,10 @@ class FormWindow : public PanelView {
     // Follows the screen's density: the layer picks the factor, and the scroll bars are laid out again.
     void adaptToScreen();
     void layOutScrollBars();
+    // Keeps the window and its frame within the screen's area for windows.
+    void fitFrame();
+    // Whether the window manager's frame around the window is known (none is, until it has framed it).
+    [[nodiscard]] bool hasFrame() const;
     QScrollBar* makeBar(Qt::Orientation orientation);
     void scrolled();
     // Moves the bars to the layer's scroll position after the wheel or a key moved it.
@@ -65,6 +69,7 @@ class FormWindow : public PanelView {
     QScrollBar* m_horizontal = nullptr;
     QScrollBar* m_vertical = nullptr;
     bool m_layingOut = false;
+    bool m_framePending = false; // shown, and the frame not yet fitted to the screen
 };
 
 } // namespace qthost

@@ -3,9 +3,19 @@
 #include "CommandLine.h"
 #include "DesktopProgram.h"
 
+#include <string>
+#include <vector>
+
 int main(int argc, char** argv) {
     const qthost::CommandLine commandLine = qthost::parseCommandLine(argc, argv);
     if (commandLine.action != qthost::CommandLine::Action::Run)
         return qthost::answerCommandLine(commandLine);
-    return qthost::RunOnDesktop(argc, argv, commandLine.scale);
+    // QApplication keeps what it is given for as long as it lives, which ends within this function.
+    std::vector<std::string> qtArguments = commandLine.qtArguments;
+    std::vector<char*> qtArgv;
+    for (std::string& argument : qtArguments)
+        qtArgv.push_back(argument.data());
+    int qtArgc = int(qtArgv.size());
+    qtArgv.push_back(nullptr);
+    return qthost::RunOnDesktop(qtArgc, qtArgv.data(), commandLine.scale);
 }

@@ -69,15 +69,19 @@ const Case kCases[] = {
 
 class CommandLineCase : public ::testing::TestWithParam<Case> {};
 
-TEST_P(CommandLineCase, AsksForWhatItSays) {
-    const Case& c = GetParam();
+CommandLine parse(const std::vector<std::string>& arguments) {
     std::vector<std::string> words = {"jfet"};
-    words.insert(words.end(), c.arguments.begin(), c.arguments.end());
+    words.insert(words.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
     for (std::string& word : words)
         argv.push_back(word.data());
     argv.push_back(nullptr);
-    const CommandLine parsed = qthost::parseCommandLine(int(words.size()), argv.data());
+    return qthost::parseCommandLine(int(words.size()), argv.data());
+}
+
+TEST_P(CommandLineCase, AsksForWhatItSays) {
+    const Case& c = GetParam();
+    const CommandLine parsed = parse(c.arguments);
     EXPECT_EQ(int(parsed.action), int(c.action));
     EXPECT_EQ(parsed.scale, c.scale);
     EXPECT_EQ(parsed.error, c.error);
@@ -89,6 +93,35 @@ INSTANTIATE_TEST_SUITE_P(Cases, CommandLineCase, ::testing::ValuesIn(kCases), []
         name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
     return name;
 });
+
+// What reaches QApplication: Qt's options only, each value as the argument after its option, the one form
+// Qt reads ("-platform=NAME" it would pass over, and the program would start on another platform).
+struct QtCase {
+    const char* name;
+    std::vector<std::string> arguments;
+    std::vector<std::string> qtArguments;
+};
+
+const QtCase kQtCases[] = {
+    {"nothing", {}, {"jfet"}},
+    {"the scale is the program's own", {"--scale", "2"}, {"jfet"}},
+    {"a value after its option", {"-platform", "xcb"}, {"jfet", "-platform", "xcb"}},
+    {"a value after =", {"-platform=nonsense"}, {"jfet", "-platform", "nonsense"}},
+    {"two dashes and =", {"--platform=offscreen"}, {"jfet", "--platform", "offscreen"}},
+    {"an empty value after =", {"-display="}, {"jfet", "-display", ""}},
+    {"a value holding =", {"-qwindowtitle=a=b"}, {"jfet", "-qwindowtitle", "a=b"}},
+    {"flags and options among the scale",
+     {"-reverse", "--scale=2", "-style=fusion", "-platform", "offscreen"},
+     {"jfet", "-reverse", "-style", "fusion", "-platform", "offscreen"}},
+};
+
+TEST(CommandLineQtArguments, AreQtsOptionsEachValueAfterItsOption) {
+    for (const QtCase& c : kQtCases) {
+        const CommandLine parsed = parse(c.arguments);
+        EXPECT_EQ(int(parsed.action), int(Action::Run)) << c.name;
+        EXPECT_EQ(parsed.qtArguments, c.qtArguments) << c.name;
+    }
+}
 
 TEST(CommandLineTexts, HelpOpensWithTheUsageAndNamesEveryOption) {
     const std::string help = qthost::helpText();

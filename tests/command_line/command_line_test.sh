@@ -118,6 +118,34 @@ expect "a dead display" 1 stderr 1 "^jfet: cannot open the window, no usable dis
 expect "a platform plugin that cannot load" 1 stderr 1 \
     '^jfet: cannot open the window, no usable display: .*"nosuchplatform"' -- QT_QPA_PLATFORM=nosuchplatform --
 expect "-platform given as Qt's option" 1 stderr 1 '"nosuchplatform"' -- -QT_QPA_PLATFORM -- -platform nosuchplatform
+# A platform that starts without a screen: linuxfb without its framebuffer device.
+expect "linuxfb without a framebuffer" 1 stderr 1 '^jfet: cannot open the window, no usable display: .+' \
+    -- -DISPLAY QT_QPA_PLATFORM=linuxfb:fb=/dev/no-such-framebuffer --
+# eglfs without its device; Qt first warns of the missing runtime folder, which is not why.
+expect "eglfs without its device" 1 stderr 1 '^jfet: cannot open the window, no usable display: .+' \
+    -- -DISPLAY -XDG_RUNTIME_DIR QT_QPA_PLATFORM=eglfs QT_QPA_EGLFS_KMS_CONFIG=/dev/null --
+if grep -q 'QStandardPaths' "$work/stderr"; then
+    echo "FAILED: eglfs without its device: the line names the runtime folder's warning, not the display's fault"
+    failures=$((failures + 1))
+fi
+# A scale factor Qt cannot use is refused before Qt sees it.
+for factor in 0 -1 -0.5 two 1e400; do
+    expect "QT_SCALE_FACTOR=$factor" 1 stderr 1 "^jfet: QT_SCALE_FACTOR must be a number above 0, not \"$factor\"\$" \
+        -- QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR="$factor" --
+done
+# What cannot be written is an error, not a success.
+for option in --help --version; do
+    "$jfet" "$option" >/dev/full 2>"$work/stderr" </dev/null
+    status=$?
+    if [ "$status" -ne 1 ] || [ "$(wc -l <"$work/stderr")" -ne 1 ] ||
+        ! grep -Eq "^jfet: cannot write the (help|version): " "$work/stderr"; then
+        echo "FAILED: $option on a full disk: exit status $status"
+        sed 's/^/    stderr: /' "$work/stderr"
+        failures=$((failures + 1))
+    else
+        echo "passed: $option on a full disk"
+    fi
+done
 # Qt's offscreen screen holds the panel at its plain size only.
 expect "--scale 2 on a small screen" 2 stderr 1 '^jfet: --scale 2 does not fit the screen .*the largest that fits is 1$' \
     -- QT_QPA_PLATFORM=offscreen -- --scale 2
@@ -133,6 +161,16 @@ if command -v Xvfb >/dev/null; then
         expect "--scale 3 on a 1200 x 1400 screen" 2 stderr 1 \
             '^jfet: --scale 3 does not fit the screen \(1200 x 1400 available\); the largest that fits is 2$' \
             -- DISPLAY=":$number" QT_QPA_PLATFORM=xcb -- --scale 3
+        # An unknown platform is refused however it is given, though a display is there to fall back on.
+        for platform in "-platform nonsense" "-platform=nonsense" "--platform=nonsense" "--platform nonsense"; do
+            # shellcheck disable=SC2086 # the option and its value, as two words or one
+            expect "$platform with a display" 1 stderr 1 \
+                '^jfet: cannot open the window, no usable display: .*"nonsense"' \
+                -- DISPLAY=":$number" -QT_QPA_PLATFORM -- $platform
+        done
+        expect "-platform=nonsense over QT_QPA_PLATFORM=xcb" 1 stderr 1 \
+            '^jfet: cannot open the window, no usable display: .*"nonsense"' \
+            -- DISPLAY=":$number" QT_QPA_PLATFORM=xcb -- -platform=nonsense
         # At 2 the window's client area is the panel at twice its size, read with xdotool.
         if command -v xdotool >/dev/null; then
             scale_two_window ":$number"
