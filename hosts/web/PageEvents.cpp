@@ -50,7 +50,9 @@ EMSCRIPTEN_KEEPALIVE void jfet_web_window_hidden() {
 }
 // The viewport (CSS pixels, its scroll bars included) and the scroll bars' thickness.
 EMSCRIPTEN_KEEPALIVE void jfet_web_lay_out(int width, int height, int barWidth, int barHeight) {
-    ToWindow([&](components::HostWindow& window) { window.LayoutScrolling({width, height}, {barWidth, barHeight}); });
+    ToWindow([&](components::HostWindow& window) {
+        window.LayoutScrolling({width, height}, {barWidth, barHeight});
+    });
 }
 EMSCRIPTEN_KEEPALIVE void jfet_web_set_scroll(int x, int y) {
     ToWindow([&](components::HostWindow& window) { window.SetScrollPosition(x, y); });
@@ -64,7 +66,8 @@ EMSCRIPTEN_KEEPALIVE int jfet_web_wheel(int right, int down) {
 EMSCRIPTEN_KEEPALIVE int jfet_web_key(int key) {
     int taken = 0;
     if (key >= 0 && key <= int(components::Key::End))
-        ToWindow([&](components::HostWindow& window) { taken = window.KeyDown(components::Key(key)) ? 1 : 0; });
+        ToWindow(
+            [&](components::HostWindow& window) { taken = window.KeyDown(components::Key(key)) ? 1 : 0; });
     return taken;
 }
 EMSCRIPTEN_KEEPALIVE int jfet_web_scroll_x() {

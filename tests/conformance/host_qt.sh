@@ -39,7 +39,7 @@ host_report_says() { # REPORT TEXT
     xdotool windowactivate --sync "$1"
     sleep 0.3
     import -window "$1" "$work/report.png"
-    "$tools/report_reference" JFET "$2" > /dev/null 2>&1 &
+    env -u QT_QPA_PLATFORM "$tools/report_reference" JFET "$2" > /dev/null 2>&1 &
     local reference_pid=$! reference=""
     pids+=($reference_pid)
     for _ in $(seq 200); do
