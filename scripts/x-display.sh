@@ -32,3 +32,19 @@ x_display_start() {
     pids+=($!)
     sleep 0.5
 }
+
+# x_program_window PROGRAM STDERR starts the Qt program on the display, its error output to STDERR, and sets
+# `program` to its process (added to `pids`) and `window` to its window titled JFET; false when no such
+# window shows within ten seconds.
+x_program_window() {
+    QT_QPA_PLATFORM=xcb "$1" >/dev/null 2>"$2" </dev/null &
+    program=$!
+    pids+=("$program")
+    window=""
+    for _ in $(seq 100); do
+        window="$(xdotool search --name '^JFET$' 2>/dev/null | head -n 1)"
+        [ -n "$window" ] && return 0
+        sleep 0.1
+    done
+    return 1
+}

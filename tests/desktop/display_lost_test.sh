@@ -13,16 +13,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/x-display.sh"
 x_scratch
 x_display_start 800x700x24 "$work" bare || exit 1
 
-QT_QPA_PLATFORM=xcb "$jfet" >"$work/stdout" 2>"$work/stderr" </dev/null &
-program=$!
-pids+=("$program")
-window=""
-for _ in $(seq 100); do
-    window="$(xdotool search --name '^JFET$' 2>/dev/null | head -n 1)"
-    [ -n "$window" ] && break
-    sleep 0.1
-done
-[ -n "$window" ] || { echo "FAILED: the window did not open"; cat "$work/stderr"; exit 1; }
+x_program_window "$jfet" "$work/stderr" || { echo "FAILED: the window did not open"; cat "$work/stderr"; exit 1; }
 
 kill "$xvfb_pid"
 for _ in $(seq 100); do

@@ -14,16 +14,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/x-display.sh"
 x_scratch
 x_display_start 640x480x24 "$work" || exit 1
 
-QT_QPA_PLATFORM=xcb "$jfet" >/dev/null 2>"$work/stderr" </dev/null &
-program=$!
-pids+=("$program")
-window=""
-for _ in $(seq 100); do
-    window="$(xdotool search --name '^JFET$' 2>/dev/null | head -n 1)"
-    [ -n "$window" ] && break
-    sleep 0.1
-done
-[ -n "$window" ] || { echo "FAILED: the window did not open"; cat "$work/stderr"; exit 1; }
+x_program_window "$jfet" "$work/stderr" || { echo "FAILED: the window did not open"; cat "$work/stderr"; exit 1; }
 
 # The frame: the client area's place and size from xwininfo, widened by the frame's extents
 # (left, right, top, bottom) that the window manager sets on the window.
