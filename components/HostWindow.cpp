@@ -19,20 +19,6 @@ int ceilDiv(int value, int divisor) {
     return -floorDiv(-value, divisor);
 }
 
-// A tiny tolerance, so that a product like 3 * 1.5 / 1.5 that should be whole does not round outwards.
-constexpr double kEpsilon = 1e-9;
-
-// The whole rectangle that covers a rectangle scaled by `by`, rounded outwards.
-Rect scaledCovering(const Rect& area, double by) {
-    if (area.isEmpty())
-        return {};
-    const int left = drawing::floorToInt(area.x * by + kEpsilon);
-    const int top = drawing::floorToInt(area.y * by + kEpsilon);
-    const int right = drawing::ceilToInt(area.right() * by - kEpsilon);
-    const int bottom = drawing::ceilToInt(area.bottom() * by - kEpsilon);
-    return {left, top, right - left, bottom - top};
-}
-
 } // namespace
 
 HostWindow::HostWindow(TForm& form, TApplication& application, TimerQueue& timers, Host& host)
@@ -129,10 +115,7 @@ bool HostWindow::Wheel(int right, int down) {
 }
 
 bool HostWindow::KeyDown(Key key) {
-    if (ReportShowing())
-        return false;
-    bool moved = false;
-    return m_scrolling.Key(key, moved);
+    return !ReportShowing() && m_scrolling.Key(key);
 }
 
 TPoint HostWindow::panelPointAt(double x, double y) const {
@@ -150,7 +133,6 @@ bool HostWindow::HoldsPointer() const {
 void HostWindow::ButtonDown(double x, double y, Button button) {
     if (button != Button::Primary || ReportShowing())
         return;
-    m_primaryDown = true;
     const TPoint at = panelPointAt(x, y);
     m_form.MouseDown(at.X, at.Y);
 }
@@ -163,13 +145,11 @@ void HostWindow::PointerMove(double x, double y) {
 void HostWindow::ButtonUp(double x, double y, Button button) {
     if (button != Button::Primary)
         return;
-    m_primaryDown = false;
     const TPoint at = panelPointAt(x, y);
     m_form.MouseUp(at.X, at.Y);
 }
 
 void HostWindow::PointerLost() {
-    m_primaryDown = false;
     m_form.MouseCaptureLost();
 }
 
@@ -209,11 +189,11 @@ Rect HostWindow::ClientRectCovering(const Rect& panelArea) const {
 }
 
 Rect HostWindow::UnitsCovering(const Rect& area) const {
-    return scaledCovering(area, 1.0 / m_scale.devicePixelsPerUnit);
+    return m_scale.unitsRectCoveringDevice(area);
 }
 
 Rect HostWindow::DevicePixelsCovering(const Rect& area) const {
-    return scaledCovering(area, m_scale.devicePixelsPerUnit);
+    return m_scale.deviceRectCovering(area);
 }
 
 void HostWindow::addPut(const Rect& source) {

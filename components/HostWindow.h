@@ -128,7 +128,6 @@ class HostWindow {
     int m_fixedFactor = 0;
     Scrolling m_scrolling;
     bool m_open = false;
-    bool m_primaryDown = false;
     ShowingPlan m_plan;
     std::vector<FramePut> m_puts; // kept between paints, so a paint allocates nothing once they have grown
     std::vector<Rect> m_fills;

@@ -23,6 +23,17 @@ int ceilOf(double value) {
     return drawing::ceilToInt(value - kEpsilon);
 }
 
+// The smallest rectangle of whole numbers that covers `r` scaled by `by`.
+Rect covering(const Rect& r, double by) {
+    if (r.isEmpty())
+        return {};
+    const int left = floorOf(r.x * by);
+    const int top = floorOf(r.y * by);
+    const int right = ceilOf(r.right() * by);
+    const int bottom = ceilOf(r.bottom() * by);
+    return {left, top, right - left, bottom - top};
+}
+
 double sane(double ratio) {
     return ratio > 0.0 && std::isfinite(ratio) ? ratio : 1.0;
 }
@@ -43,14 +54,15 @@ Size PixelScale::unitsSize(Size panelSize) const {
 }
 
 Rect PixelScale::unitsRectCovering(const Rect& panelRect) const {
-    if (panelRect.isEmpty())
-        return {};
-    const double toUnits = unitsPerPanelPixel();
-    const int left = floorOf(panelRect.x * toUnits);
-    const int top = floorOf(panelRect.y * toUnits);
-    const int right = ceilOf(panelRect.right() * toUnits);
-    const int bottom = ceilOf(panelRect.bottom() * toUnits);
-    return {left, top, right - left, bottom - top};
+    return covering(panelRect, unitsPerPanelPixel());
+}
+
+Rect PixelScale::deviceRectCovering(const Rect& unitsRect) const {
+    return covering(unitsRect, devicePixelsPerUnit);
+}
+
+Rect PixelScale::unitsRectCoveringDevice(const Rect& deviceRect) const {
+    return covering(deviceRect, 1.0 / devicePixelsPerUnit);
 }
 
 Rect PixelScale::unitsRectInside(const Rect& panelRect) const {
@@ -65,14 +77,7 @@ Rect PixelScale::unitsRectInside(const Rect& panelRect) const {
 }
 
 Rect PixelScale::panelRectCovering(const Rect& unitsRect) const {
-    if (unitsRect.isEmpty())
-        return {};
-    const double toPanel = devicePixelsPerUnit / factor;
-    const int left = floorOf(unitsRect.x * toPanel);
-    const int top = floorOf(unitsRect.y * toPanel);
-    const int right = ceilOf(unitsRect.right() * toPanel);
-    const int bottom = ceilOf(unitsRect.bottom() * toPanel);
-    return {left, top, right - left, bottom - top};
+    return covering(unitsRect, devicePixelsPerUnit / factor);
 }
 
 TPoint PixelScale::panelPointAt(double x, double y) const {

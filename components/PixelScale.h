@@ -27,6 +27,9 @@ struct PixelScale {
     [[nodiscard]] Size unitsSize(Size panelSize) const;
     // The smallest rectangle of window units that covers a panel rectangle.
     [[nodiscard]] Rect unitsRectCovering(const Rect& panelRect) const;
+    // The smallest rectangle of device pixels that covers a rectangle of window units, and back.
+    [[nodiscard]] Rect deviceRectCovering(const Rect& unitsRect) const;
+    [[nodiscard]] Rect unitsRectCoveringDevice(const Rect& deviceRect) const;
     // The largest rectangle of window units that the panel rectangle's pixels cover entirely.
     [[nodiscard]] Rect unitsRectInside(const Rect& panelRect) const;
     // The smallest panel rectangle whose pixels cover a rectangle of window units.

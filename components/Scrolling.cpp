@@ -49,35 +49,34 @@ bool Scrolling::Wheel(int right, int down) {
     return ScrollLines(linesRight, linesDown);
 }
 
-bool Scrolling::Key(components::Key key, bool& moved) {
+// A key is taken where a bar shows that it moves along; without that bar the position cannot move that way
+// (its reach is 0), so the move is asked for regardless.
+bool Scrolling::Key(components::Key key) {
     const bool across = m_geometry.horizontal, along = m_geometry.vertical;
     switch (key) {
     case Key::Up:
     case Key::Down:
-        moved = along && ScrollLines(0, key == Key::Down ? 1 : -1);
+        ScrollLines(0, key == Key::Down ? 1 : -1);
         return along;
     case Key::Left:
     case Key::Right:
-        moved = across && ScrollLines(key == Key::Right ? 1 : -1, 0);
+        ScrollLines(key == Key::Right ? 1 : -1, 0);
         return across;
     case Key::PageUp:
     case Key::PageDown:
-        moved = along && ScrollPages(0, key == Key::PageDown ? 1 : -1);
+        ScrollPages(0, key == Key::PageDown ? 1 : -1);
         return along;
     case Key::Home:
     case Key::End: {
         // To the top or the bottom; sideways where only the horizontal bar shows.
         const bool end = key == Key::End;
         if (along)
-            moved = ScrollTo(m_x, end ? m_geometry.maxY : 0);
+            ScrollTo(m_x, end ? m_geometry.maxY : 0);
         else if (across)
-            moved = ScrollTo(end ? m_geometry.maxX : 0, m_y);
-        else
-            moved = false;
+            ScrollTo(end ? m_geometry.maxX : 0, m_y);
         return along || across;
     }
     }
-    moved = false;
     return false;
 }
 

@@ -40,8 +40,9 @@ class Scrolling {
     bool ScrollPages(int right, int down);
     // Turns in 1/120 of a notch, positive down and right; parts of a line add up until they make one.
     bool Wheel(int right, int down);
-    // Returns whether the key scrolls (it may be at the end already): a key that does not is the host's.
-    bool Key(components::Key key, bool& moved);
+    // Scrolls by a key; returns whether the key scrolls here (it may be at the end already): a key that does
+    // not is the host's.
+    bool Key(components::Key key);
 
     [[nodiscard]] TPoint Position() const { return {m_x, m_y}; }
 

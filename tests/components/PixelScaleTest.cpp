@@ -69,6 +69,9 @@ TEST(PixelScale, AtRatioOneAndAHalfPanelPixelsStayDevicePixelsAndRectanglesRound
     EXPECT_EQ(scale.unitsRectInside({1, 0, 3, 3}), (Rect{1, 0, 1, 2}));
     // Logical 1 .. 2 is device 1.5 .. 4.5: panel pixels 1 .. 4.
     EXPECT_EQ(scale.panelRectCovering({1, 0, 2, 2}), (Rect{1, 0, 4, 3}));
+    // The same device pixels, and back: device 1 .. 5 is logical 0.67 .. 3.33, covered by 0 .. 4.
+    EXPECT_EQ(scale.deviceRectCovering({1, 0, 2, 2}), (Rect{1, 0, 4, 3}));
+    EXPECT_EQ(scale.unitsRectCoveringDevice({1, 0, 4, 3}), (Rect{0, 0, 4, 2}));
     EXPECT_EQ(scale.panelPointAt(2.0, 0.7), (TPoint{3, 1}));
 }
 

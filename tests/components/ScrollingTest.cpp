@@ -89,9 +89,8 @@ class Keys : public ::testing::TestWithParam<KeyCase> {};
 TEST_P(Keys, ScrollByLinesPagesAndToTheEnds) {
     Scrolling scrolling;
     scrolling.SetGeometry(BothBars());
-    bool moved = false;
     for (Key key : GetParam().keys)
-        EXPECT_TRUE(scrolling.Key(key, moved)) << "a scrolling key was not taken";
+        EXPECT_TRUE(scrolling.Key(key)) << "a scrolling key was not taken";
     EXPECT_EQ(scrolling.Position(), GetParam().expected);
 }
 
@@ -107,9 +106,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Scrolling, KeysAreNotTakenWhereNoBarShows) {
     Scrolling scrolling;
-    bool moved = true;
-    EXPECT_FALSE(scrolling.Key(Key::Down, moved));
-    EXPECT_FALSE(moved);
+    EXPECT_FALSE(scrolling.Key(Key::Down));
+    EXPECT_EQ(scrolling.Position(), (components::TPoint{0, 0}));
 }
 
 TEST(Scrolling, ANewGeometryClampsThePosition) {
