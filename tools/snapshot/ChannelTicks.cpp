@@ -8,15 +8,15 @@
 // GUESS that shows so, and the timer's interval in ms ("TICKS INTERVAL"); prints nothing and ends with
 // status 1 when no count does.
 #include "hosts/headless/HeadlessHost.h"
-#include "hosts/headless/SimulatedMouse.h"
 #include "src/JFET.h"
 #include "src/Program.h"
+#include "tools/snapshot/ArrowClick.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -90,26 +90,19 @@ int main(int argc, char** argv) {
     headless::HeadlessHost host;
     std::unique_ptr<jfet::Program> program = jfet::Program::Start(host);
     jfet::TForm1& form = *jfet::Form1;
-    using Arrow = components::TUpDown::Arrow;
-    for (int i = 9; i < argc; ++i) {
-        const std::string step = argv[i];
-        if (step != "gs+" && step != "gs-" && step != "ds+" && step != "ds-")
+    for (int i = 9; i < argc; ++i)
+        if (!snapshot::ClickStep(form, argv[i]))
             return Usage();
-        headless::ClickArrow(form, step[0] == 'g' ? *form.UpDown1 : *form.UpDown2,
-                             step[2] == '+' ? Arrow::Up : Arrow::Down);
-    }
     const int interval = form.Timer1->IsTicking() ? form.Timer1->Interval() : 0;
+    // How far a count is from the guess, around the lap.
+    const auto fromGuess = [guess](int ticks) {
+        const int distance = std::abs(ticks - guess) % kLap;
+        return std::min(distance, kLap - distance);
+    };
     int best = -1;
     for (int ticks = 0; ticks < kLap; ++ticks) {
-        if (Shows(*shown, form.Frame(), crop)) {
-            const int distance = std::abs(ticks - guess) % kLap;
-            const int around = std::min(distance, kLap - distance);
-            const int bestDistance =
-                best < 0 ? kLap
-                         : std::min(std::abs(best - guess) % kLap, kLap - std::abs(best - guess) % kLap);
-            if (around < bestDistance)
-                best = ticks;
-        }
+        if (Shows(*shown, form.Frame(), crop) && (best < 0 || fromGuess(ticks) < fromGuess(best)))
+            best = ticks;
         if (interval == 0)
             break;
         host.Advance(interval);

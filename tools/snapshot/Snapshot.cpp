@@ -4,9 +4,9 @@
 //   tick:N            N ms of running time (the timer ticks on the way), N a whole number from 0 to an hour
 // A bad step is named in one line on the error output, and the tool ends with status 2 and writes nothing.
 #include "hosts/headless/HeadlessHost.h"
-#include "hosts/headless/SimulatedMouse.h"
 #include "src/JFET.h"
 #include "src/Program.h"
+#include "tools/snapshot/ArrowClick.h"
 
 #include <charconv>
 #include <cstdio>
@@ -41,7 +41,6 @@ int badStep(const std::string& step) {
 } // namespace
 
 int main(int argc, char** argv) {
-    using Arrow = components::TUpDown::Arrow;
     if (argc < 2) {
         std::fprintf(stderr, "usage: jfet_snapshot OUT.bmp [gs+|gs-|ds+|ds-|tick:MS]...\n");
         return 2;
@@ -51,12 +50,9 @@ int main(int argc, char** argv) {
     jfet::TForm1* form = jfet::Form1;
     for (int i = 2; i < argc; ++i) {
         std::string step = argv[i];
-        if (step == "gs+" || step == "gs-")
-            headless::ClickArrow(*form, *form->UpDown1, step == "gs+" ? Arrow::Up : Arrow::Down);
-        else if (step == "ds+" || step == "ds-")
-            headless::ClickArrow(*form, *form->UpDown2, step == "ds+" ? Arrow::Up : Arrow::Down);
-        else if (auto ms =
-                     step.starts_with("tick:") ? tickLength(std::string_view(step).substr(5)) : std::nullopt)
+        if (snapshot::ClickStep(*form, step))
+            continue;
+        if (auto ms = step.starts_with("tick:") ? tickLength(std::string_view(step).substr(5)) : std::nullopt)
             host.Advance(*ms);
         else
             return badStep(step);

@@ -6,10 +6,10 @@
 #include "ConformanceTable.h"
 
 #include "hosts/headless/HeadlessHost.h"
-#include "hosts/headless/SimulatedMouse.h"
 #include "src/JFET.h"
 #include "src/Program.h"
 #include "src/TransistorState.h"
+#include "tools/snapshot/ArrowClick.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -62,11 +62,8 @@ Reference Render(const std::vector<std::string>& steps, int ticks) {
     headless::HeadlessHost host;
     std::unique_ptr<jfet::Program> program = StartFresh(host);
     jfet::TForm1& form = *jfet::Form1;
-    using Arrow = components::TUpDown::Arrow;
-    for (const std::string& step : steps) {
-        components::TUpDown& upDown = step[0] == 'g' ? *form.UpDown1 : *form.UpDown2;
-        headless::ClickArrow(form, upDown, step[2] == '+' ? Arrow::Up : Arrow::Down);
-    }
+    for (const std::string& step : steps)
+        snapshot::ClickStep(form, step); // SnapshotSteps let only click steps through
     Reference reference{form.Frame(), {}};
     reference.channels.insert(HashOf(form.Frame(), kChannel));
     for (int tick = 0; tick < ticks && form.Timer1->IsTicking(); ++tick) {
