@@ -14,7 +14,9 @@
 // The figure is utime + stime (/proc/PID/stat) of every process under the browser's over WINDOW_SECONDS, in
 // percent of one core; on a display (headful) the X server's is added, as a window's cost includes it.
 // Environment: ROUNDS (3), WINDOW_SECONDS (15), SETTLE_SECONDS (3), MODES (headless,headful; headful and
-// headful-gpu need DISPLAY and XVFB_PID), PAGES (fastest,resting,reference,reference-desynchronized,empty).
+// headful-gpu need DISPLAY and XVFB_PID), PAGES (fastest,resting,reference,reference-desynchronized,empty),
+// RATES (1: Chromium's CPU throttling rates to run each mode at, through the DevTools protocol's
+// Emulation.setCPUThrottlingRate; RATES=4,6 is a Chromebook-class machine).
 'use strict';
 const fs = require('fs');
 const os = require('os');
@@ -33,6 +35,7 @@ const windowSeconds = Number(process.env.WINDOW_SECONDS || 15);
 const settleSeconds = Number(process.env.SETTLE_SECONDS || 3);
 const modes = (process.env.MODES || 'headless,headful').split(',');
 const pageNames = (process.env.PAGES || 'fastest,resting,reference,reference-desynchronized,empty').split(',');
+const rates = (process.env.RATES || '1').split(',').map(Number);
 const clockTicks = 100; // USER_HZ, the unit of /proc/PID/stat's times on Linux
 
 // Each pid's parent and its utime + stime, for every process there is.
@@ -115,12 +118,14 @@ async function launch(mode) {
     return { browser, profile };
 }
 
-// One page in a fresh browser, one tab: settles, then counts the window.
-async function measure(mode, name, urls) {
+// One page in a fresh browser, one tab, its main thread slowed `rate` times: settles, then counts the window.
+async function measure(mode, rate, name, urls) {
     const { browser, profile } = await launch(mode);
     try {
         const [page] = await browser.pages();
         await page.setViewport({ width: 600, height: 700, deviceScaleFactor: 1 });
+        if (rate !== 1)
+            await (await page.createCDPSession()).send('Emulation.setCPUThrottlingRate', { rate });
         const errors = [];
         page.on('pageerror', (error) => errors.push(String(error)));
         if (name === 'fastest' || name === 'resting' || name === 'before') {
@@ -167,15 +172,17 @@ async function main() {
     const urls = { site: siteServer.url, reference: referenceServer.url, before: beforeServer && beforeServer.url };
     if (pageNames.includes('before') && !beforeServer)
         throw new Error('the page "before" needs BEFORE_SITE');
-    const results = {}; // results[mode][page] = [percent per round]
+    // A way of running the browser at a throttling rate: the mode alone at rate 1.
+    const runs = modes.flatMap((mode) => rates.map((rate) => ({ mode, rate, label: rate === 1 ? mode : `${mode} ${rate}x` })));
+    const results = {}; // results[label][page] = [percent per round]
     try {
         for (let round = 1; round <= rounds; ++round)
-            for (const mode of modes)
+            for (const { mode, rate, label } of runs)
                 for (const name of pageNames) {
-                    const { percent, byKind } = await measure(mode, name, urls);
-                    ((results[mode] ||= {})[name] ||= []).push(percent);
-                    console.log(`round ${round} ${mode.padEnd(11)} ${name.padEnd(9)} ${percent.toFixed(2).padStart(6)} %` +
-                        ` (${byKind})`);
+                    const { percent, byKind } = await measure(mode, rate, name, urls);
+                    ((results[label] ||= {})[name] ||= []).push(percent);
+                    console.log(`round ${round} ${label.padEnd(11)} ${name.padEnd(9)} ${percent.toFixed(2).padStart(6)} %` +
+                        ` (${byKind}; load ${os.loadavg()[0].toFixed(1)})`);
                 }
     } finally {
         await siteServer.close();
@@ -185,9 +192,9 @@ async function main() {
     }
     console.log(`\nmedians over ${rounds} rounds of ${windowSeconds} s, percent of one core` +
         ' (headful: with the X server):');
-    for (const mode of modes) {
-        const m = Object.fromEntries(pageNames.map((name) => [name, median(results[mode][name])]));
-        console.log(`${mode.padEnd(11)} ` + pageNames.map((name) => `${name} ${m[name].toFixed(2)}`).join(', '));
+    for (const { label } of runs) {
+        const m = Object.fromEntries(pageNames.map((name) => [name, median(results[label][name])]));
+        console.log(`${label.padEnd(11)} ` + pageNames.map((name) => `${name} ${m[name].toFixed(2)}`).join(', '));
         const ratio = (a, b) => (m[a] !== undefined && m[b] !== undefined ?
             `${a}/${b} ${(m[a] / m[b]).toFixed(2)}` : null);
         const above = (a) => (m[a] !== undefined && m.empty !== undefined ?
@@ -198,6 +205,16 @@ async function main() {
         if (m.fastest !== undefined && m.reference !== undefined && m.empty !== undefined && m.reference > m.empty)
             lines.push(`(fastest - floor)/(reference - floor) ${((m.fastest - m.empty) / (m.reference - m.empty)).toFixed(2)}`);
         console.log('            ' + lines.join(', '));
+        // Each round's own ratio: the pages of a round ran one after the other, under the same load.
+        const byRound = [['fastest', 'reference'], ['fastest', 'reference-desynchronized'], ['fastest', 'before']]
+            .filter(([a, b]) => results[label][a] && results[label][b])
+            .map(([a, b]) => {
+                const each = results[label][a].map((value, i) => value / results[label][b][i]);
+                return `${a}/${b} by round ${each.map((r) => r.toFixed(2)).join(' ')}: median ` +
+                    `${median(each).toFixed(2)} (${Math.min(...each).toFixed(2)} to ${Math.max(...each).toFixed(2)})`;
+            });
+        for (const line of byRound)
+            console.log('            ' + line);
     }
 }
 
