@@ -51,7 +51,7 @@ for round in $(seq "$rounds"); do
     for turn in $(seq 0 $((${#names[@]} - 1))); do
         name="${names[$(((turn + round - 1) % ${#names[@]}))]}"
         loads+=("$(cut -d' ' -f1 /proc/loadavg)")
-        read -r f r < <(measure_one "$name")
+        read -r f r < <(measure_one "$name") || { echo "$name: no figures" >&2; exit 1; }
         fast[$name]+="$f "
         rest[$name]+="$r "
         echo "round $round $name: fastest pace $f %$([ "$name" = floor ] || echo ", at rest $r %") (load ${loads[-1]})"
