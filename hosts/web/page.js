@@ -65,7 +65,9 @@ Module.jfetPage = (function (root, name, isWindow) {
         if (at < 0)
             return true;
         try {
-            wakeTimer = setTimeout(onWakeUpTimeout, Math.max(0, at - now()));
+            // Rounded up: the browser cuts a delay to whole milliseconds, and a timeout cut short would come
+            // before the program's time only to be asked for again (at the fastest pace, 6 ticks in 10).
+            wakeTimer = setTimeout(onWakeUpTimeout, Math.max(0, Math.ceil(at - now())));
         } catch (e) {
             return false;
         }
