@@ -15,13 +15,26 @@ new_session() { # DPI
     set_dpi "$1"
     "$runner" --end-session
 }
+# Each case runs in a Wine prefix of its own, a copy of one made once for every case at 96 dpi and never run
+# in after: cases run side by side, and ending one case's session ends no other's. The copy's Wine processes
+# start with the case's first program, on the case's display.
 host_prepare() {
     trap host_cleanup EXIT
-    new_session 96
+    local template="${runner%/*}/wine-prefix-window-tests"
+    (
+        flock 9
+        if [ ! -f "$template.made" ]; then
+            export JFET_WINE_PREFIX="$template"
+            set_dpi 96
+            "$runner" --end-session
+            touch "$template.made"
+        fi
+    ) 9> "$template.making"
+    cp -a "$template" "$work/wine-prefix"
+    touch "$work/wine-prefix.ready"
+    export JFET_WINE_PREFIX="$work/wine-prefix"
 }
 host_cleanup() {
-    "$runner" --end-session
-    set_dpi 96
     "$runner" --end-session
     x_scratch_cleanup
 }
