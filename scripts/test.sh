@@ -25,6 +25,7 @@ if [ "${1:-}" = "--sanitize" ]; then
 fi
 cmake -S "$root" -B "$build" "${options[@]}"
 cmake --build "$build" -j "$(nproc)"
+times="native build ${SECONDS} s"
 # Tests of the Qt host use Qt's offscreen platform; nothing needs a display.
 export QT_QPA_PLATFORM=offscreen
 if [ "${1:-}" = "--sanitize" ]; then
@@ -51,6 +52,7 @@ finish() { # NAME PID
     echo "==== $1 ===="
     cat "$logs/$1.log"
     [ "$status" -eq 0 ] || failed+=("$1")
+    times+=", $1 done at ${SECONDS} s"
     return "$status"
 }
 
@@ -60,6 +62,7 @@ web_build=$started
 start windows-build nice -n 10 bash "$root/scripts/windows.sh" --build-tests
 windows_build=$started
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)" || failed+=(native)
+times+=", native tests done at ${SECONDS} s"
 
 web_built=0 windows_built=0
 finish web-build "$web_build" || web_built=$?
@@ -70,6 +73,7 @@ finish windows-build "$windows_build" || windows_built=$?
 [ "$web_built" -ne 0 ] || finish web "$web_tests" || true
 [ "$windows_built" -ne 0 ] || finish windows "$windows_tests" || true
 
+echo "Times: $times (since the start)"
 if [ "${#failed[@]}" -ne 0 ]; then
     echo "Failed: ${failed[*]}"
     exit 1
