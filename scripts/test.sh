@@ -42,7 +42,12 @@ failed=()
 start() { # NAME COMMAND...
     local name="$1"
     shift
-    "$@" > "$logs/$name.log" 2>&1 < /dev/null &
+    (
+        status=0
+        "$@" > "$logs/$name.log" 2>&1 < /dev/null || status=$?
+        echo "$SECONDS" > "$logs/$name.end"
+        exit "$status"
+    ) &
     started=$!
 }
 # Waits for a script started so, prints what it printed, and notes NAME when it failed.
@@ -52,7 +57,7 @@ finish() { # NAME PID
     echo "==== $1 ===="
     cat "$logs/$1.log"
     [ "$status" -eq 0 ] || failed+=("$1")
-    times+=", $1 done at ${SECONDS} s"
+    times+=", $1 done at $(cat "$logs/$1.end") s"
     return "$status"
 }
 
