@@ -17,11 +17,13 @@ if [ "${1:-}" != "--sanitize" ]; then
 fi
 jfet_install_packages
 
+# The tests' build is optimised as the program ships, assertions kept, without debug information: that takes
+# about a third of the compiling. The sanitizers' reports want it, to name the lines.
 build="$root/build-test"
-options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
+options=(-DCMAKE_BUILD_TYPE=Release)
 if [ "${1:-}" = "--sanitize" ]; then
     build="$root/build-sanitize"
-    options+=(-DJFET_SANITIZE=ON)
+    options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DJFET_SANITIZE=ON)
 fi
 cmake -S "$root" -B "$build" "${options[@]}"
 cmake --build "$build" -j "$(nproc)"

@@ -21,8 +21,11 @@ jobs="$(nproc)"
 source "$root/scripts/native-snapshot.sh"
 snapshot="$(jfet_native_snapshot "$build/native" "$jobs")"
 
+# Optimised, assertions kept as in every build with tests, without debug information: jfet.exe is linked
+# stripped anyway, and the information makes the compiling about a third slower and the build folder
+# gigabytes larger.
 cmake -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
-    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DJFET_NATIVE_SNAPSHOT="$snapshot" > /dev/null
+    -DCMAKE_BUILD_TYPE=Release -DJFET_NATIVE_SNAPSHOT="$snapshot" > /dev/null
 # Wine quiet, nothing read from a terminal. The tests' prefix is made while the build compiles: Wine's first
 # start spends its time waiting more than computing.
 export CI=true WINEDEBUG=-all
