@@ -30,7 +30,13 @@ host_prepare() {
             touch "$template.made"
         fi
     ) 9> "$template.making"
-    cp -a "$template" "$work/wine-prefix"
+    # The system's libraries, nine tenths of a prefix's 700 MB, which nothing writes, are linked, not copied
+    # (copied where the scratch folder is on another file system).
+    local libraries=drive_c/windows/system32
+    mkdir "$work/wine-prefix"
+    tar -C "$template" --exclude="./$libraries" -cf - . | tar -C "$work/wine-prefix" -xf -
+    cp -al "$template/$libraries" "$work/wine-prefix/${libraries%/*}/" 2> /dev/null ||
+        cp -a "$template/$libraries" "$work/wine-prefix/${libraries%/*}/"
     touch "$work/wine-prefix.ready"
     export JFET_WINE_PREFIX="$work/wine-prefix"
 }
