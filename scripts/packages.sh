@@ -9,6 +9,23 @@ JFET_PACKAGES=(
     weston qt6-wayland
 )
 
+# What scripts/web.sh needs: to build the site, and with `test` its tests too. A node or npm already on PATH
+# (from wherever) is used as it is.
+jfet_web_packages() { # [test]
+    local packages=(cmake make emscripten googletest)
+    [ "${1:-}" = test ] && packages+=(g++ chromium)
+    command -v node > /dev/null || packages+=(nodejs)
+    [ "${1:-}" = test ] && ! command -v npm > /dev/null && packages+=(npm)
+    echo "${packages[@]}"
+}
+# What scripts/windows.sh needs: the cross compiler, Wine, and the tools of the window test.
+JFET_WINDOWS_PACKAGES=(
+    g++ cmake make
+    g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 googletest
+    wine wine64
+    xvfb xauth openbox xdotool imagemagick
+)
+
 # Installs whichever of the packages is missing.
 jfet_install_packages() {
     local missing=()

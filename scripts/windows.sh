@@ -4,17 +4,13 @@
 #   scripts/windows.sh          the program (and the tests, built but not run)
 #   scripts/windows.sh --test   also runs the tests under Wine: the unit and component tests, and the program
 #                               in a real window on a virtual X display, compared with headless renders
+#   scripts/windows.sh --build-tests   the program and the tests, and the tests' Wine prefix made, not run
 # The native snapshot tool is JFET_NATIVE_SNAPSHOT when set (scripts/test.sh sets it to its build's), else one
 # built for this script alone.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 source "$root/scripts/packages.sh"
-JFET_PACKAGES=(
-    g++ cmake make
-    g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 googletest
-    wine wine64
-    xvfb xauth openbox xdotool imagemagick
-)
+JFET_PACKAGES=("${JFET_WINDOWS_PACKAGES[@]}")
 jfet_install_packages
 
 build="$root/build-windows"
@@ -25,14 +21,23 @@ jobs="$(nproc)"
 source "$root/scripts/native-snapshot.sh"
 snapshot="$(jfet_native_snapshot "$build/native" "$jobs")"
 
+# Optimised, assertions kept as in every build with tests, without debug information: jfet.exe is linked
+# stripped anyway, and the information makes the compiling about a third slower and the build folder
+# gigabytes larger.
 cmake -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
-    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DJFET_NATIVE_SNAPSHOT="$snapshot" > /dev/null
+    -DCMAKE_BUILD_TYPE=Release -DJFET_NATIVE_SNAPSHOT="$snapshot" > /dev/null
+# Wine quiet, nothing read from a terminal. The tests' prefix is made while the build compiles: Wine's first
+# start spends its time waiting more than computing.
+export CI=true WINEDEBUG=-all
+prefix_made=""
+if [ "${1:-}" = "--test" ] || [ "${1:-}" = "--build-tests" ]; then
+    "$build/run-under-wine.sh" --init-only < /dev/null &
+    prefix_made=$!
+fi
 cmake --build "$build" -j "$jobs"
+[ -z "$prefix_made" ] || wait "$prefix_made"
 
 if [ "${1:-}" = "--test" ]; then
-    # Wine quiet, its prefix made before the tests start, nothing read from a terminal.
-    export CI=true WINEDEBUG=-all
-    "$build/run-under-wine.sh" --init-only < /dev/null
     ctest --test-dir "$build" --output-on-failure -j "$jobs" < /dev/null
 fi
 echo "$build/hosts/win32/jfet.exe"

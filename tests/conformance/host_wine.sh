@@ -15,13 +15,32 @@ new_session() { # DPI
     set_dpi "$1"
     "$runner" --end-session
 }
+# Each case runs in a Wine prefix of its own, a copy of one made once for every case at 96 dpi and never run
+# in after: cases run side by side, and ending one case's session ends no other's. The copy's Wine processes
+# start with the case's first program, on the case's display.
 host_prepare() {
     trap host_cleanup EXIT
-    new_session 96
+    local template="${runner%/*}/wine-prefix-window-tests"
+    (
+        flock 9
+        if [ ! -f "$template.made" ]; then
+            export JFET_WINE_PREFIX="$template"
+            set_dpi 96
+            "$runner" --end-session
+            touch "$template.made"
+        fi
+    ) 9> "$template.making"
+    # The system's libraries, nine tenths of a prefix's 700 MB, which nothing writes, are linked, not copied
+    # (copied where the scratch folder is on another file system).
+    local libraries=drive_c/windows/system32
+    mkdir "$work/wine-prefix"
+    tar -C "$template" --exclude="./$libraries" -cf - . | tar -C "$work/wine-prefix" -xf -
+    cp -al "$template/$libraries" "$work/wine-prefix/${libraries%/*}/" 2> /dev/null ||
+        cp -a "$template/$libraries" "$work/wine-prefix/${libraries%/*}/"
+    touch "$work/wine-prefix.ready"
+    export JFET_WINE_PREFIX="$work/wine-prefix"
 }
 host_cleanup() {
-    "$runner" --end-session
-    set_dpi 96
     "$runner" --end-session
     x_scratch_cleanup
 }

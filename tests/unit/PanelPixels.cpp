@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <map>
 #include <optional>
 #include <sstream>
 #include <vector>
@@ -30,6 +31,13 @@ double DistanceToSegment(double x, double y, double ax, double ay, double bx, do
     double t = lengthSquared == 0 ? 0 : ((x - ax) * dx + (y - ay) * dy) / lengthSquared;
     t = std::clamp(t, 0.0, 1.0);
     return std::hypot(x - (ax + t * dx), y - (ay + t * dy));
+}
+
+// Columns `left` to `right` (exclusive) of row y hold the same words in both bitmaps, and so the same
+// colours. Words that differ may still hold the same colour (the unused top byte is not a colour's): only
+// such rows need comparing colour by colour, which costs many times more.
+bool SameWords(const Bitmap& a, const Bitmap& b, int y, int left, int right) {
+    return std::equal(a.scanline(y) + left, a.scanline(y) + right, b.scanline(y) + left);
 }
 
 } // namespace
@@ -90,13 +98,16 @@ bool UnderVisibleElectron(const jfet::TForm1& form, int x, int y) {
     int differing = 0;
     std::optional<components::TPoint> first;
     const Rect inside = area.intersected(expected.rect());
-    for (int y = inside.y; y < inside.bottom(); ++y)
+    for (int y = inside.y; y < inside.bottom(); ++y) {
+        if (SameWords(expected, actual, y, inside.x, inside.right()))
+            continue;
         for (int x = inside.x; x < inside.right(); ++x)
             if (expected.pixel(x, y) != actual.pixel(x, y)) {
                 if (!first)
                     first = components::TPoint{x, y};
                 ++differing;
             }
+    }
     if (differing == 0)
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure()
@@ -128,6 +139,27 @@ bool UnderVisibleElectron(const jfet::TForm1& form, int x, int y) {
     return same;
 }
 
+namespace {
+
+// A panel-sized bitmap whose diagram box shows the picture with the marker at `point` and the static mark,
+// as the frame's words hold them; made once for each of the few points there are. A row of the frame with
+// the same words shows exactly that; any other row is compared colour by colour.
+const Bitmap& DiagramWithMarkerAt(components::TPoint point) {
+    static std::map<std::pair<int, int>, Bitmap> made;
+    const auto [at, isNew] = made.try_emplace({point.X, point.Y}, kPanel.width, kPanel.height);
+    if (isNew) {
+        const Bitmap& picture = CharacteristicsPicture();
+        for (int y = 0; y < kDiagramBox.height; ++y)
+            for (int x = 0; x < kDiagramBox.width; ++x) {
+                const bool red = IsMarkerPixel(point, x, y) || IsStaticMarkPixel(x, y);
+                at->second.setPixel(kDiagramBox.x + x, kDiagramBox.y + y, red ? kRed : picture.pixel(x, y));
+            }
+    }
+    return at->second;
+}
+
+} // namespace
+
 bool IsMarkerPixel(components::TPoint point, int x, int y) {
     const bool vertical = x == point.X && y >= point.Y - 4 && y <= 268;
     const bool horizontal = y == point.Y && x >= 55 && x <= point.X + 4;
@@ -140,9 +172,14 @@ bool IsStaticMarkPixel(int x, int y) {
 
 ::testing::AssertionResult DiagramShowsOnlyMarkerAt(const Bitmap& frame, components::TPoint point) {
     const Bitmap& picture = CharacteristicsPicture();
+    const Bitmap& shown = DiagramWithMarkerAt(point);
     int wrong = 0;
     std::ostringstream firstWrong;
-    for (int y = 0; y < kDiagramBox.height; ++y)
+    for (int y = 0; y < kDiagramBox.height; ++y) {
+        const int row = kDiagramBox.y + y;
+        if (std::equal(shown.scanline(row) + kDiagramBox.x, shown.scanline(row) + kDiagramBox.right(),
+                       frame.scanline(row) + kDiagramBox.x))
+            continue;
         for (int x = 0; x < kDiagramBox.width; ++x) {
             const bool red = IsMarkerPixel(point, x, y) || IsStaticMarkPixel(x, y);
             const TColor expected = red ? kRed : picture.pixel(x, y);
@@ -153,6 +190,7 @@ bool IsStaticMarkPixel(int x, int y) {
                 firstWrong << "(" << x << ", " << y << ") is " << actual << " instead of " << expected
                            << (red ? " (marker)" : " (the picture)");
         }
+    }
     if (wrong == 0)
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure()
