@@ -162,7 +162,8 @@ async function main() {
         if (mode !== 'headless' && !(process.env.DISPLAY && process.env.XVFB_PID))
             throw new Error(`${mode} needs DISPLAY and XVFB_PID`);
     const siteServer = await serveFolder(path.resolve(site));
-    const referenceServer = await serveFolder(path.resolve(referenceFolder));
+    // The reference pages script themselves inline, which the site's strict policy would refuse.
+    const referenceServer = await serveFolder(path.resolve(referenceFolder), { policy: null });
     const beforeServer = process.env.BEFORE_SITE ? await serveFolder(path.resolve(process.env.BEFORE_SITE)) : null;
     const urls = { site: siteServer.url, reference: referenceServer.url, before: beforeServer && beforeServer.url };
     if (pageNames.includes('before') && !beforeServer)

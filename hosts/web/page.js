@@ -1,7 +1,16 @@
-// The page's side of the web host: the canvas that shows the panel, the one wake-up, pointer input and the
-// error dialog. The program calls in through Module.jfetPage; the page calls the program's exported
-// functions (_jfet_web_*). Nothing here runs while nothing moves: no animation frame loop, one timeout at most.
-Module.jfetPage = (function () {
+// The page's side of the web host, for one instance: the canvas that shows the panel, the one wake-up,
+// pointer input and the error dialog, all inside the element the loader (loader.js) gave this instance as
+// Module.jfetRoot. It runs inside the instance's module factory, so `Module` is this instance's own and
+// nothing here reaches the page's globals. The program calls in through Module.jfetPage; the page calls the
+// program's exported functions (_jfet_web_*). Nothing here runs while nothing moves: no animation frame
+// loop, one timeout at most.
+//
+// Two kinds of instance (Module.jfetIsWindow):
+// - the page's window (index.html): the page's viewport is the program's client area, as a desktop window's
+//   is, and its scroll bars, the wheel and the scrolling keys follow the program's rules;
+// - one of several in a page's flow: the panel is its own client area, the page scrolls as the browser's
+//   own, and only input on the panel's canvas reaches the program.
+Module.jfetPage = (function (root, name, isWindow) {
     'use strict';
     var canvas = null;   // the panel on the page, its backing store in device pixels
     var context = null;
@@ -11,6 +20,34 @@ Module.jfetPage = (function () {
     var wakeTimer = null;
     var pressedPointer = null;
     var shownOnce = false;
+    var dialog = null, dialogTitle = null, dialogMessage = null, dialogButton = null;
+
+    // The instance's elements, styled by class (loader.js holds the sheet); ids are made unique by the
+    // instance's name, for the dialog's accessible name and description.
+    function make(tag, className, parent) {
+        var element = document.createElement(tag);
+        if (className)
+            element.className = className;
+        parent.appendChild(element);
+        return element;
+    }
+    function makeElements() {
+        canvas = make('canvas', 'jfet-panel', root);
+        dialog = make('dialog', 'jfet-error', root);
+        dialogTitle = make('h1', 'jfet-error-title', dialog);
+        dialogMessage = make('p', 'jfet-error-message', dialog);
+        dialogTitle.id = name + '-error-title';
+        dialogMessage.id = name + '-error-message';
+        dialog.setAttribute('aria-labelledby', dialogTitle.id);
+        dialog.setAttribute('aria-describedby', dialogMessage.id);
+        var form = make('form', '', dialog);
+        form.method = 'dialog';
+        // No autofocus: a frame from another origin (a page opened from disk is one) refuses it with a console
+        // message; showError focuses the button itself.
+        dialogButton = make('button', 'jfet-error-ok', form);
+        dialogButton.value = 'ok';
+        dialogButton.textContent = 'OK';
+    }
 
     function now() { return performance.now(); }
 
@@ -100,16 +137,23 @@ Module.jfetPage = (function () {
             _jfet_web_show_whole_panel();
     }
 
-    // Pointer input in CSS pixels of the page's viewport, the program's client area: the program adds the
-    // scroll position itself.
+    // Pointer input in CSS pixels of the program's client area: for the page's window its viewport, where
+    // the program adds the scroll position itself; else the panel.
     function place(event) {
         var box = canvas.getBoundingClientRect();
+        if (!isWindow)
+            return [event.clientX - box.left, event.clientY - box.top];
         return [event.clientX - box.left - window.scrollX, event.clientY - box.top - window.scrollY];
     }
 
     // Scrolling follows the program's rules, as in the desktop windows: the page's own scroll bars show
     // where the panel does not fit, and the wheel and the keys move them by the program's steps.
     function layOutScrolling() {
+        if (!isWindow) {
+            // The client area is the panel: nothing to scroll.
+            _jfet_web_lay_out(panelWidth, panelHeight, 0, 0);
+            return;
+        }
         var page = document.documentElement;
         _jfet_web_lay_out(window.innerWidth, window.innerHeight, window.innerWidth - page.clientWidth,
             window.innerHeight - page.clientHeight);
@@ -139,7 +183,7 @@ Module.jfetPage = (function () {
     function onKeyDown(event) {
         if (event.altKey || event.ctrlKey || event.metaKey || event.shiftKey || !(event.key in kKeys))
             return;
-        if (document.getElementById('jfet-error').open)
+        if (dialog.open)
             return;
         // A key the program takes never scrolls a page around this one, nor this one by the browser's step.
         event.preventDefault();
@@ -195,7 +239,7 @@ Module.jfetPage = (function () {
     function open(width, height) {
         panelWidth = width;
         panelHeight = height;
-        canvas = document.getElementById('jfet-panel');
+        makeElements();
         fitScreen();
         canvas.addEventListener('pointerdown', onPointerDown);
         canvas.addEventListener('pointermove', onPointerMove);
@@ -205,17 +249,18 @@ Module.jfetPage = (function () {
         canvas.addEventListener('contextmenu', function (event) { event.preventDefault(); });
         document.addEventListener('visibilitychange', onVisibilityChange);
         window.addEventListener('blur', onVisibilityChange);
-        window.addEventListener('scroll', onScroll);
         window.addEventListener('resize', refit);
-        document.addEventListener('wheel', onWheel, { passive: false });
-        document.addEventListener('keydown', onKeyDown);
+        if (isWindow) {
+            window.addEventListener('scroll', onScroll);
+            document.addEventListener('wheel', onWheel, { passive: false });
+            document.addEventListener('keydown', onKeyDown);
+        }
         layOutScrolling();
-        var dialog = document.getElementById('jfet-error');
         dialog.addEventListener('close', function () { _jfet_web_report_closed(); });
         // As a desktop's modal box, the dialog keeps the keyboard on OK while it shows: a click beside it
         // (on its backdrop, which is the dialog's own) or on the box takes the focus nowhere else.
         document.addEventListener('mousedown', function (event) {
-            if (dialog.open && event.target !== document.getElementById('jfet-error-ok'))
+            if (dialog.open && event.target !== dialogButton)
                 event.preventDefault();
         }, true);
     }
@@ -229,11 +274,10 @@ Module.jfetPage = (function () {
         pressedPointer = null;
         if (held !== null && canvas.hasPointerCapture(held))
             canvas.releasePointerCapture(held);
-        var dialog = document.getElementById('jfet-error');
-        document.getElementById('jfet-error-title').textContent = title;
-        document.getElementById('jfet-error-message').textContent = message;
+        dialogTitle.textContent = title;
+        dialogMessage.textContent = message;
         dialog.showModal();
-        document.getElementById('jfet-error-ok').focus();
+        dialogButton.focus();
     }
 
     function quit() {
@@ -241,4 +285,4 @@ Module.jfetPage = (function () {
     }
 
     return { now: now, wakeAt: wakeAt, present: present, fill: fill, open: open, showError: showError, quit: quit };
-})();
+})(Module.jfetRoot, Module.jfetName, Module.jfetIsWindow);
