@@ -69,7 +69,8 @@ const languages = [
         description: 'Ohmic region: the channel is open. U GS 0 volts, U DS 0 volts, drain current 0.0 milliamperes.' },
     { tag: 'cs-CZ', lang: 'cs', names: ['Napětí kolektor–emitor U DS', 'Napětí hradlo–emitor U GS'],
         spoken: { 0: '0 voltů', 1: '1 volt', 3: '3 volty' },
-        description: 'Odporová oblast: kanál je otevřený. U GS 0 voltů, U DS 0 voltů, proud kolektoru 0,0 miliampéru.' },
+        description: 'Odporová oblast: kanál je otevřený. U GS 0 voltů, U DS 0 voltů, proud kolektoru 0,0 ' +
+            'miliampéru.' },
     { tag: 'de-DE', lang: 'en', names: ['Drain-source voltage U DS', 'Gate-source voltage U GS'],
         spoken: { 0: '0 volts', 1: '1 volt', 3: '3 volts' },
         description: 'Ohmic region: the channel is open. U GS 0 volts, U DS 0 volts, drain current 0.0 milliamperes.' },
@@ -157,7 +158,8 @@ function accessibilityChecks(checks, arrows) {
     };
     return [
         {
-            name: 'accessibility tree: both spin buttons named, valued and ranged, the picture described, in each language',
+            name: 'accessibility tree: both spin buttons named, valued and ranged, the picture described, ' +
+                'in each language',
             ratios: [1],
             run: async (browser, url, ratio) => {
                 for (const language of languages) {
@@ -165,11 +167,13 @@ function accessibilityChecks(checks, arrows) {
                     const where = `with navigator.language ${language.tag}`;
                     const lang = await panel.page.evaluate(() =>
                         [document.documentElement.lang, document.querySelector('[data-jfet]').lang]);
-                    expect(lang[0] === language.lang && lang[1] === language.lang, `${where} the page's lang is ${lang}`);
+                    expect(lang[0] === language.lang && lang[1] === language.lang,
+                        `${where} the page's lang is ${lang}`);
                     let tree = await treeOf(session);
                     const want = [{ name: language.names[0], value: 0, min: 0, max: 8, valueText: language.spoken[0] },
                         { name: language.names[1], value: 0, min: 0, max: 4, valueText: language.spoken[0] }];
-                    const got = tree.spins.map(({ name, value, min, max, valueText }) => ({ name, value, min, max, valueText }));
+                    const got = tree.spins.map(({ name, value, min, max, valueText }) =>
+                        ({ name, value, min, max, valueText }));
                     expect(JSON.stringify(got) === JSON.stringify(want) && tree.spins.every((s) => s.focusable),
                         `${where} the tree's spin buttons are ${JSON.stringify(tree.spins)}`);
                     expect(tree.images.length === 1 && tree.images[0].name === 'JFET' &&
@@ -180,7 +184,8 @@ function accessibilityChecks(checks, arrows) {
                         await panel.click(arrow);
                     tree = await treeOf(session);
                     const values = tree.spins.map((s) => [s.value, s.valueText]);
-                    expect(JSON.stringify(values) === JSON.stringify([[3, language.spoken[3]], [1, language.spoken[1]]]),
+                    const wantValues = [[3, language.spoken[3]], [1, language.spoken[1]]];
+                    expect(JSON.stringify(values) === JSON.stringify(wantValues),
                         `${where} after the clicks the spin buttons hold ${JSON.stringify(values)}`);
                     await session.detach();
                     await panel.close();
@@ -189,7 +194,8 @@ function accessibilityChecks(checks, arrows) {
             },
         },
         {
-            name: 'keyboard: Tab reaches both spin buttons in order, each key shows its arrow\'s click, the ring after Tab',
+            name: 'keyboard: Tab reaches both spin buttons in order, each key shows its arrow\'s click, ' +
+                'the ring after Tab',
             ratios: [1, 2],
             run: async (browser, url, ratio) => {
                 const { panel } = await openIn(browser, url, 'en-US', { ratio, arrows });
@@ -197,16 +203,21 @@ function accessibilityChecks(checks, arrows) {
                 const [dsName, gsName] = languages[0].names;
                 // Over its arrows: each arrow's click point lies in its element.
                 const boxes = await panel.page.$$eval('[data-jfet] [role=spinbutton]', (spins) =>
-                    spins.map((s) => { const r = s.getBoundingClientRect(); return [r.left, r.top, r.right, r.bottom]; }));
+                    spins.map((s) => {
+                        const r = s.getBoundingClientRect();
+                        return [r.left, r.top, r.right, r.bottom];
+                    }));
                 for (const [arrow, index] of [['ds+', 0], ['ds-', 0], ['gs+', 1], ['gs-', 1]]) {
                     const [x, y] = await panel.where(arrow);
                     const [l, t, r, b] = boxes[index];
-                    expect(x >= l && x < r && y >= t && y < b, `${arrow}'s point (${x}, ${y}) is outside its element ${boxes[index]}`);
+                    expect(x >= l && x < r && y >= t && y < b,
+                        `${arrow}'s point (${x}, ${y}) is outside its element ${boxes[index]}`);
                 }
                 // The keys step U_GS while U_DS is 0 and U_DS while U_GS is 4, where no electron moves, so that
                 // every frame is one render.
                 const steps = [];
-                const see = (control, label) => shows(panel, steps, control && upDowns[control], `${label} at ratio ${ratio}`, null);
+                const see = (control, label) =>
+                    shows(panel, steps, control && upDowns[control], `${label} at ratio ${ratio}`, null);
                 const focusIs = async (name, after) => {
                     const now = await focused(panel.page);
                     expect(now === name, `${after} focused ${now}`);
@@ -300,24 +311,32 @@ function accessibilityChecks(checks, arrows) {
                 await listen(page);
                 const [dsName, gsName] = languages[0].names;
                 const description = async () => (await treeOf(session)).images[0].description;
-                // What each action makes heard: a key, a click, a key at a limit, the focus moved alone.
+                // What each action makes heard: a key, each of a held key's repeats, a click, a key at a limit, the
+                // focus moved alone.
+                const hold = async (key, presses) => {
+                    for (let i = 0; i < presses; ++i)
+                        await page.keyboard.down(key); // the second and later come as repeats
+                    await page.keyboard.up(key);
+                };
                 const table = [
                     { act: () => page.keyboard.press('Tab'), what: 'Tab', values: {} },
                     { act: () => page.keyboard.press('ArrowUp'), what: 'ArrowUp on U_DS', values: { [dsName]: 1 } },
+                    { act: () => hold('ArrowUp', 3), what: 'ArrowUp held for two repeats', values: { [dsName]: 3 },
+                        announcements: 3 },
                     { act: () => panel.click('gs+'), what: 'a click on gs+', values: { [gsName]: 1 } },
                     { act: () => page.keyboard.press('End'), what: 'End on U_GS', values: { [gsName]: 1 } },
                     { act: () => page.keyboard.press('ArrowUp'), what: 'ArrowUp at the maximum', values: {} },
                     { act: () => panel.click('gs+'), what: 'a click at the maximum', values: {} },
                     { act: () => page.keyboard.press('Home'), what: 'Home on U_GS', values: { [gsName]: 1 } },
                 ];
-                for (const { act, what, values } of table) {
+                for (const { act, what, values, announcements = Object.keys(values).length } of table) {
                     await act();
                     const got = await heard(page);
-                    const changed = Object.keys(values).length > 0;
                     const now = await description();
                     expect(JSON.stringify(got.values) === JSON.stringify(values),
                         `${what} changed aria-valuenow ${JSON.stringify(got.values)} times`);
-                    expect(got.announcements.length === (changed ? 1 : 0) && (!changed || got.announcements[0] === now),
+                    expect(got.announcements.length === announcements &&
+                        (announcements === 0 || got.announcements[announcements - 1] === now),
                         `${what} announced ${JSON.stringify(got.announcements)} (the description: ${now})`);
                 }
                 await session.detach();
@@ -328,7 +347,8 @@ function accessibilityChecks(checks, arrows) {
             name: 'the keys scroll no page around the panel: a frame in a long page, and a panel in a page\'s flow',
             ratios: [1],
             run: async (browser, url, ratio) => {
-                for (const [file, inFrame] of [['framed.html', true], ['long.html', false]]) {
+                // The frame's panel is the page's first stop; the flow's comes after a link.
+                for (const [file, inFrame, tabs] of [['framed.html', true, 1], ['long.html', false, 2]]) {
                     const { page, errors } = await openTab(browser, { ratio, width: 600, height: 500 });
                     await page.goto(url + file);
                     if (!inFrame)
@@ -338,10 +358,12 @@ function accessibilityChecks(checks, arrows) {
                             const frame = document.querySelector('iframe').contentWindow;
                             return frame.performance.getEntriesByName('jfet-first-frame').length > 0;
                         });
-                    await page.keyboard.press('Tab');
+                    for (let i = 0; i < tabs; ++i)
+                        await page.keyboard.press('Tab');
                     const name = await focused(page);
                     expect(name === languages[0].names[0], `${file}: Tab focused ${name}`);
-                    for (const key of ['ArrowDown', 'PageDown', 'End', 'ArrowRight', 'ArrowUp', 'PageUp', 'Home', 'ArrowLeft']) {
+                    const keys = ['ArrowDown', 'PageDown', 'End', 'ArrowRight', 'ArrowUp', 'PageUp', 'Home', 'ArrowLeft'];
+                    for (const key of keys) {
                         await page.keyboard.press(key);
                         const scrolled = await page.evaluate(() => {
                             const inner = document.querySelector('iframe');
@@ -356,7 +378,37 @@ function accessibilityChecks(checks, arrows) {
             },
         },
         {
-            name: 'error dialog by keyboard: reached with the focus on OK, closed by Enter, the focus back on the panel',
+            name: 'in a page\'s flow, Tab goes from the page through both controls and on, Shift+Tab back',
+            ratios: [1],
+            run: async (browser, url, ratio) => {
+                const { page, errors } = await openTab(browser, { ratio });
+                await page.goto(url + 'long.html');
+                await firstFrames(page);
+                const panel = new PanelPage(page, ratio, errors, arrows);
+                const [dsName, gsName] = languages[0].names;
+                const order = [];
+                const focusName = () => page.evaluate(() => {
+                    const e = document.activeElement;
+                    return e.getAttribute('aria-label') || e.textContent || e.tagName;
+                });
+                for (let i = 0; i < 4; ++i) {
+                    await page.keyboard.press('Tab');
+                    order.push(await focusName());
+                }
+                await page.keyboard.down('Shift');
+                for (let i = 0; i < 3; ++i) {
+                    await page.keyboard.press('Tab');
+                    order.push(await focusName());
+                }
+                await page.keyboard.up('Shift');
+                const want = ['Before', dsName, gsName, 'After', gsName, dsName, 'Before'];
+                expect(JSON.stringify(order) === JSON.stringify(want), `Tab and Shift+Tab went ${order.join(' > ')}`);
+                return panel;
+            },
+        },
+        {
+            name: 'error dialog by keyboard: reached with the focus on OK, closed by Enter, the focus back on ' +
+                'the panel',
             ratios: [1],
             run: async (browser, url, ratio) => {
                 const { page, errors } = await openTab(browser, { ratio, beforeLoad: () => {
@@ -391,7 +443,8 @@ const accessibilityFiles = {
         '<link rel="icon" href="favicon.ico"></head>\n<body><iframe src="index.html" width="497" height="609" ' +
         `title="JFET"></iframe>${spacer}</body></html>\n`,
     'long.html': '<!doctype html>\n<html lang="en"><head><meta charset="utf-8"><title>Long</title>' +
-        `<link rel="icon" href="favicon.ico"></head>\n<body><div data-jfet></div>${spacer}` +
+        '<link rel="icon" href="favicon.ico"></head>\n<body><p><a href="#before">Before</a></p><div data-jfet></div>' +
+        `<p><a href="#after">After</a></p>${spacer}` +
         '<script src="jfet.js"></script></body></html>\n',
 };
 
