@@ -114,6 +114,7 @@ void TForm::PaintWholePanel() {
 
 void TForm::MouseDown(int x, int y) {
     RunEvent([&] {
+        setKeyboardInUse(false);
         if (m_mouseCapture || !m_panel)
             return;
         m_mouseCapture = m_panel->WindowedControlAt(x, y);
