@@ -51,15 +51,15 @@ class KeyboardFocus : public FormTest {
 };
 
 TEST_F(KeyboardFocus, TabFollowsTabOrderNotCreation) {
-    EXPECT_EQ(Visited(Key::Tab, 5), (std::vector<TWinControl*>{first, second, third, nullptr, first}));
+    EXPECT_EQ(Visited(Key::Tab, 4), (std::vector<TWinControl*>{first, second, third, first}));
     Press(Key::Escape);
     EXPECT_EQ(Visited(KeyPress(Key::Tab).Shifted(), 4),
-              (std::vector<TWinControl*>{third, second, first, nullptr}));
+              (std::vector<TWinControl*>{third, second, first, third}));
 }
 
 TEST_F(KeyboardFocus, SkipsAHiddenTabStop) {
     second->SetVisible(false);
-    EXPECT_EQ(Visited(Key::Tab, 3), (std::vector<TWinControl*>{first, third, nullptr}));
+    EXPECT_EQ(Visited(Key::Tab, 3), (std::vector<TWinControl*>{first, third, first}));
 }
 
 TEST_F(KeyboardFocus, TheFocusedUpDownStepsAndRunsItsHandler) {

@@ -80,8 +80,8 @@ TEST_F(FocusRing, ShowsAroundTheTabbedUpDownOnly) {
     EXPECT_TRUE(RingAround(*form->UpDown2, without));
     Press(Key::Tab);
     EXPECT_TRUE(RingAround(*form->UpDown1, without)) << "the first ring is gone with the focus";
-    Press(Key::Tab);
-    EXPECT_TRUE(SameFrame(without, Frame())) << "past the last up-down no ring shows";
+    Press(Key::Escape);
+    EXPECT_TRUE(SameFrame(without, Frame())) << "with no focus no ring shows";
 }
 
 TEST_F(FocusRing, BandIsTwoPixelsOneOutsideTheControl) {
@@ -95,8 +95,7 @@ TEST_F(FocusRing, FollowsTheStepsAndStaysAboveTheChangedPixels) {
     Press(Key::Tab); // U_GS
     for (int step = 0; step < 4; ++step)
         Press(Key::Up);
-    Press(Key::Tab);
-    Press(Key::Tab); // U_DS
+    Press(Key::Tab); // round to U_DS
     Press(Key::End);
     const Bitmap withRing = Frame();
     ASSERT_TRUE(FrameMatchesFullRepaint(*form)) << "the ring is part of every repaint";

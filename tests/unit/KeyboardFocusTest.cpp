@@ -58,16 +58,16 @@ TEST_P(FocusOrder, FollowsTheTabOrder) {
 INSTANTIATE_TEST_SUITE_P(
     Keys, FocusOrder,
     ::testing::Values(
-        FocusCase{"TabGoesToUdsThenUgsThenOutAndRoundAgain",
+        FocusCase{"TabGoesToUdsThenUgsAndRound",
+                  {{kTab, true, Focus::Drain}, {kTab, true, Focus::Gate}, {kTab, true, Focus::Drain}}},
+        FocusCase{
+            "ShiftTabGoesTheOtherWay",
+            {{kBackTab, true, Focus::Gate}, {kBackTab, true, Focus::Drain}, {kBackTab, true, Focus::Gate}}},
+        FocusCase{"TabAfterEscapeStartsAtUds",
                   {{kTab, true, Focus::Drain},
                    {kTab, true, Focus::Gate},
-                   {kTab, false, Focus::None},
+                   {kEscape, true, Focus::None},
                    {kTab, true, Focus::Drain}}},
-        FocusCase{"ShiftTabGoesTheOtherWay",
-                  {{kBackTab, true, Focus::Gate},
-                   {kBackTab, true, Focus::Drain},
-                   {kBackTab, false, Focus::None},
-                   {kBackTab, true, Focus::Gate}}},
         FocusCase{"ShiftTabComesBack",
                   {{kTab, true, Focus::Drain}, {kTab, true, Focus::Gate}, {kBackTab, true, Focus::Drain}}},
         FocusCase{"EscapeLeavesNoneFocused",
