@@ -21,7 +21,8 @@ JFET = (function (createInstance) {
     var panelStyles = [
         '.jfet-panel { display: block; image-rendering: pixelated; image-rendering: crisp-edges;',
         '  touch-action: none; user-select: none; -webkit-user-select: none; -webkit-touch-callout: none; }',
-        '.jfet-error { font: 14px sans-serif; min-width: 16em; max-width: 24em; padding: 0; border: 1px solid #888; }',
+        '.jfet-error { font: 14px sans-serif; min-width: 16em; max-width: 24em; padding: 0;',
+        '  border: 1px solid #888; }',
         '.jfet-error::backdrop { background: transparent; }',
         '.jfet-error h1 { margin: 0; padding: 4px 8px; font-size: 14px; background: #e8e8e8; }',
         '.jfet-error p { margin: 16px 12px; }',
@@ -46,7 +47,8 @@ JFET = (function (createInstance) {
     function fromDisk(url) {
         return url.protocol === 'file:';
     }
-    // The module's bytes from jfet-wasm.js, which leaves them as a string of base64 on its own script element.
+    // The module's bytes from jfet-wasm.js, which leaves them as a string of base64 on its own script
+    // element.
     function readFromScript(url) {
         return new Promise(function (resolve, reject) {
             var element = document.createElement('script');
@@ -127,8 +129,8 @@ JFET = (function (createInstance) {
     // A page that names no element, by attribute or by call, hears why nothing shows.
     function reportNoElement() {
         if (!mountedAny)
-            console.error('JFET: this page has no element for the panel: add <div data-jfet></div>, or call ' +
-                'JFET.mount(element)');
+            console.error('JFET: this page has no element for the panel: add <div data-jfet></div>, ' +
+                'or call JFET.mount(element)');
     }
     if (document.readyState === 'loading')
         document.addEventListener('DOMContentLoaded', mountMarked);

@@ -42,8 +42,8 @@ Module.jfetPage = (function (root, name, isWindow) {
         dialog.setAttribute('aria-describedby', dialogMessage.id);
         var form = make('form', '', dialog);
         form.method = 'dialog';
-        // No autofocus: a frame from another origin (a page opened from disk is one) refuses it with a console
-        // message; showError focuses the button itself.
+        // No autofocus: a frame from another origin (a page opened from disk is one) refuses it with a
+        // console message; showError focuses the button itself.
         dialogButton = make('button', 'jfet-error-ok', form);
         dialogButton.value = 'ok';
         dialogButton.textContent = 'OK';

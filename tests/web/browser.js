@@ -44,11 +44,13 @@ const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'applic
 const strictPolicy = "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; style-src 'self'";
 
 // Serves `folder` on a free local port, every answer with `policy` (the strict one unless told, none when
-// null); `extra` adds files by name ({ 'two.html': text }) beside the folder's. Resolves to { url, close }.
-function serveFolder(folder, { extra = {}, policy = strictPolicy } = {}) {
+// null); `extra` adds files by name ({ 'two.html': text }) beside the folder's; `retype` sends some kinds of
+// file as another type ({ '.wasm': 'application/octet-stream' }). Resolves to { url, close }.
+function serveFolder(folder, { extra = {}, policy = strictPolicy, retype = {} } = {}) {
+    const typeOf = (file) => retype[path.extname(file)] || types[path.extname(file)] || 'application/octet-stream';
     const server = http.createServer((request, response) => {
         const name = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
-        const headers = (file) => ({ 'Content-Type': types[path.extname(file)] || 'application/octet-stream',
+        const headers = (file) => ({ 'Content-Type': typeOf(file),
             ...(policy ? { 'Content-Security-Policy': policy } : {}) });
         const extraName = name.slice(1);
         if (Object.prototype.hasOwnProperty.call(extra, extraName)) {

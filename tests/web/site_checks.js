@@ -1,7 +1,7 @@
 // What the site owes the course pages that hold it: a strict Content-Security-Policy kept (every page of the
 // run is served with it), several panels on one page that run each on its own, a clear word where a page
-// names no element for the panel, the icon, the line without JavaScript, the dialog in a frame from disk,
-// and the size a served page downloads. Each check is { name, ratios, run(browser, url, ratio) } as
+// names no element for the panel, the icon, the line without JavaScript, the dialog in a frame from disk, a
+// server that sends the module without its type, the release build, and the size a served page downloads. Each check is { name, ratios, run(browser, url, ratio) } as
 // page_checks.js's; the pages they serve beside the site are in `extraFiles`.
 'use strict';
 const fs = require('fs');
@@ -9,6 +9,7 @@ const http = require('http');
 const os = require('os');
 const path = require('path');
 const zlib = require('zlib');
+const { serveFolder } = require('./browser');
 const { PanelPage, openTab, firstFrames, sleep } = require('./panel_page');
 
 // The most a served page may download, the page and the module together, gzipped.
@@ -193,6 +194,30 @@ function siteChecks(checks, arrows, site) {
                 } finally {
                     fs.rmSync(folder, { recursive: true, force: true });
                 }
+            },
+        },
+        {
+            // Many a web server knows no .wasm and sends it as bytes of no type, which a streaming compile
+            // refuses: the page compiles the module whole then, and says nothing.
+            name: 'a server that sends the module as application/octet-stream: the panel runs, no message',
+            ratios: [1],
+            run: async (browser, url, ratio) => {
+                const plain = await serveFolder(path.resolve(site), { retype: { '.wasm': 'application/octet-stream' } });
+                // The page is closed before its server, which waits for the page's connections to end.
+                let errors = [];
+                try {
+                    const panel = await PanelPage.open(browser, plain.url, { ratio, arrows });
+                    errors = panel.errors;
+                    try {
+                        await panel.click('gs+');
+                        await shows(panel, ['gs+'], 'the module sent as application/octet-stream');
+                    } finally {
+                        await panel.close();
+                    }
+                } finally {
+                    await plain.close();
+                }
+                expect(errors.length === 0, `the page reported: ${errors.join('; ')}`);
             },
         },
         {
