@@ -156,11 +156,15 @@ bool AccessibilityModel::Decrement(int element) {
     return clickArrow(m_form, componentOf(element), TUpDown::Arrow::Down, m_window.ReportShowing());
 }
 
-bool AccessibilityModel::Focus(int element) {
+bool AccessibilityModel::Focus(int element, bool byKeyboard) {
     auto* spin = dynamic_cast<TUpDown*>(componentOf(element));
     if (!spin && element != kWindow && element != kNoElement)
         return false;
-    m_form.RunEvent([&] { m_form.SetFocusedControl(spin); });
+    m_form.RunEvent([&] {
+        m_form.SetFocusedControl(spin);
+        if (byKeyboard)
+            m_form.KeyboardUsed();
+    });
     return true;
 }
 

@@ -52,8 +52,10 @@ class AccessibilityModel {
     bool Increment(int element);
     bool Decrement(int element);
     // The platform moved the keyboard focus (a page's element focused, a screen reader's focus request):
-    // to a spin button, or to none with kWindow or kNoElement. Shows no focus ring by itself.
-    bool Focus(int element);
+    // to a spin button, or to none with kWindow or kNoElement. Shows no focus ring by itself, but for a
+    // move `byKeyboard` (the platform's own Tab between a page's elements, which the layer never sees),
+    // which counts as the keyboard's use, as the layer's own Tab does.
+    bool Focus(int element, bool byKeyboard = false);
 
     // The layer's side: which element stands for a component (the window for nullptr, kNoElement for a
     // component that is none of them).

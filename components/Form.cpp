@@ -149,6 +149,10 @@ void TForm::MouseUsed() {
     RunEvent([this] { setKeyboardInUse(false); });
 }
 
+void TForm::KeyboardUsed() {
+    RunEvent([this] { setKeyboardInUse(true); });
+}
+
 bool TForm::KeyDown(const KeyPress& press) {
     bool taken = false;
     RunEvent([&] {

@@ -116,6 +116,9 @@ class TForm : public TComponent {
     bool KeyDown(const KeyPress& press);
     // The mouse button went down somewhere (any button): the focus ring hides until the next key.
     void MouseUsed();
+    // The platform moved the focus by a key of its own (a page's Tab): the focus ring shows, as after any
+    // key the window took.
+    void KeyboardUsed();
     // The tab stops that can take the focus (visible), in TabOrder.
     [[nodiscard]] std::vector<TWinControl*> TabStops() const;
     [[nodiscard]] TWinControl* FocusedControl() const { return m_focused; }

@@ -4,18 +4,19 @@
 // and over its arrows, so that a screen reader finds, reads and works the controls and the keyboard
 // reaches them in the model's order. A polite live region speaks each new description of the state once.
 // Every text comes from the model (_jfet_web_access_*), in the language it chose from navigator.language;
-// the root's lang, and a page window's, follows it. Keys on an element go to the program, which steps the
-// focused control and moves the focus as on every host; a key it takes does nothing else (no scrolling of
-// this page or of one around it). The page's focus and the program's follow each other.
+// the root's lang, and a page window's, follows it. Tab is the browser's, so that it can leave the panel:
+// the program hears where the focus went (a Tab's focus shows its ring). The other keys on an element go to
+// the program, which steps the focused control; a key it takes does nothing else (no scrolling of this page
+// or of one around it). The page's focus and the program's follow each other.
 Module.jfetAccess = (function (root, name, isWindow) {
     'use strict';
-    var kWindow = 0, kNoElement = -1;
+    var kWindow = 0, kNoElement = -1; // AccessibilityModel's
     var kSpinButton = 1; // AccessibleRole: Window, SpinButton, Label
     var kValue = 0, kDescription = 1, kFocus = 2; // AccessibleChange
-    // components::Key by name, as KeyboardEvent.key names them.
+    // components::Key by name, as KeyboardEvent.key names them. Tab is the browser's: it moves the page's
+    // focus between the elements and on out of the panel, and the program hears where it went.
     var kKeys = { ArrowUp: 0, ArrowDown: 1, ArrowLeft: 2, ArrowRight: 3, PageUp: 4, PageDown: 5, Home: 6, End: 7,
-        Tab: 8, Escape: 9 };
-    var kTab = kKeys.Tab;
+        Escape: 9 };
     var canvas = null, description = null, status = null;
     var spins = []; // the spin buttons' elements, in the model's order, each with its model index
     var following = false; // while the page follows the program's focus, its focus events are not the user's
@@ -77,17 +78,12 @@ Module.jfetAccess = (function (root, name, isWindow) {
         if (_jfet_web_key(kKeys[event.key], event.shiftKey ? 1 : 0, event.repeat ? 1 : 0))
             event.preventDefault();
     }
-    // The browser moved its focus onto an element by itself: the Tab that entered the panel from the page
-    // around it (onto the first element going forward, the last going back), or assistive technology. Onto
-    // the first or the last from no focus it is told as the program's own Tab, which shows the focus ring as
-    // any key does; else as the focus moved.
-    function onFocus(spin, position) {
-        if (following || _jfet_web_access_focused() === spin.index)
-            return;
-        if (_jfet_web_access_focused() === kWindow && (position === 0 || position === spins.length - 1))
-            _jfet_web_key(kTab, position === 0 ? 0 : 1, 0);
-        else
-            _jfet_web_access_focus(spin.index);
+    // The browser moved its focus onto an element by itself: by Tab, or for assistive technology. A focus
+    // the browser would show (:focus-visible, which a press of the pointer never gives) counts as the
+    // keyboard's use, and the program draws its ring.
+    function onFocus(spin) {
+        if (!following)
+            _jfet_web_access_focus(spin.index, spin.element.matches(':focus-visible') ? 1 : 0);
     }
     // The focus left the panel for the page around it (a click elsewhere): none is focused. The page itself
     // losing the focus (another window) leaves it where it is, as a desktop window does.
@@ -125,7 +121,7 @@ Module.jfetAccess = (function (root, name, isWindow) {
         for (var index = 1, count = _jfet_web_access_count(); index < count; ++index)
             if (elementAt(index).role === kSpinButton)
                 spins.push({ element: make('div', stage), index: index });
-        spins.forEach(function (spin, position) {
+        spins.forEach(function (spin) {
             var element = spin.element, style = element.style;
             element.className = 'jfet-spin';
             element.setAttribute('role', 'spinbutton');
@@ -138,7 +134,7 @@ Module.jfetAccess = (function (root, name, isWindow) {
             style.margin = style.padding = '0';
             showValue(spin);
             element.addEventListener('keydown', onKeyDown);
-            element.addEventListener('focus', function () { onFocus(spin, position); });
+            element.addEventListener('focus', function () { onFocus(spin); });
             element.addEventListener('blur', onBlur);
         });
         place();

@@ -179,24 +179,16 @@ Module.jfetPage = (function (root, name, isWindow) {
         if (_jfet_web_wheel(Math.round(event.deltaX * per), Math.round(event.deltaY * per)))
             followScrollPosition();
     }
-    // components::Key by name; Tab (with Shift) and Escape move the program's focus between its controls.
-    var kKeys = { ArrowUp: 0, ArrowDown: 1, ArrowLeft: 2, ArrowRight: 3, PageUp: 4, PageDown: 5, Home: 6, End: 7,
-        Tab: 8, Escape: 9 };
+    var kKeys = { ArrowUp: 0, ArrowDown: 1, ArrowLeft: 2, ArrowRight: 3, PageUp: 4, PageDown: 5, Home: 6, End: 7 };
     function onKeyDown(event) {
-        var moving = event.key === 'Tab' || event.key === 'Escape';
-        if (event.altKey || event.ctrlKey || event.metaKey || (event.shiftKey && event.key !== 'Tab') ||
-            !(event.key in kKeys))
+        if (event.altKey || event.ctrlKey || event.metaKey || event.shiftKey || !(event.key in kKeys))
             return;
         if (dialog.open)
             return;
-        // A key the program takes never scrolls a page around this one, nor this one by the browser's step; a
-        // Tab it does not take (past its last control) moves the page's focus on.
-        if (!moving)
-            event.preventDefault();
-        if (_jfet_web_key(kKeys[event.key], event.shiftKey ? 1 : 0, event.repeat ? 1 : 0)) {
-            event.preventDefault();
+        // A key the program takes never scrolls a page around this one, nor this one by the browser's step.
+        event.preventDefault();
+        if (_jfet_web_key(kKeys[event.key], 0, event.repeat ? 1 : 0))
             followScrollPosition();
-        }
     }
     // Every button goes to the program, which answers the primary one only; the canvas keeps the pointer
     // while the program holds it.

@@ -272,6 +272,22 @@ TEST_F(Model, FocusFollowsTheKeysAndTheActions) {
     EXPECT_EQ(form->FocusedControl(), nullptr);
 }
 
+// A page's own Tab moves its focus between elements without the layer seeing the key: told as a focus
+// moved by the keyboard, it shows the ring as the layer's Tab would, and the mouse hides it again. A focus
+// moved otherwise (a screen reader's request, a script) leaves the ring as it was.
+TEST_F(Model, AFocusMovedByThePlatformsKeyboardShowsTheRing) {
+    EXPECT_TRUE(Accessibility().Focus(kGate));
+    EXPECT_FALSE(form->FocusRingShown());
+    EXPECT_TRUE(Accessibility().Focus(kDrain, true));
+    EXPECT_EQ(form->FocusedControl(), form->UpDown2);
+    EXPECT_TRUE(form->FocusRingShown());
+    EXPECT_TRUE(Accessibility().Focus(AccessibilityModel::kNoElement, true));
+    EXPECT_FALSE(form->FocusRingShown()) << "no ring without a focused control";
+    MouseClick(5, 5);
+    EXPECT_TRUE(Accessibility().Focus(kGate));
+    EXPECT_FALSE(form->FocusRingShown()) << "the mouse was used last";
+}
+
 // A new language changes what is read, not what is heard: no event comes of it.
 TEST_F(Model, ANewLanguageIsNoChange) {
     Press(Key::Tab);

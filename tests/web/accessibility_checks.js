@@ -5,6 +5,7 @@
 // ratio) } as page_checks.js's; the pages they serve beside the site are in `accessibilityFiles`.
 'use strict';
 const { PanelPage, openTab, firstFrames, sleep } = require('./panel_page');
+const { fromPng } = require('./pixels');
 
 function expect(condition, message) {
     if (!condition)
@@ -255,7 +256,7 @@ function accessibilityChecks(checks, arrows) {
                     }
                 }
                 // Past the last the focus leaves the panel and the ring goes with it; Shift+Tab from outside
-                // comes back to the last, Tab to the first; Escape leaves none focused.
+                // comes back to the last; Escape leaves none focused.
                 await keyboard.press('Tab');
                 await keyboard.press('Tab');
                 expect(await focused(panel.page) !== gsName, 'a third Tab stayed on U_GS');
@@ -266,11 +267,6 @@ function accessibilityChecks(checks, arrows) {
                 await keyboard.press('Escape');
                 expect(await focused(panel.page) !== gsName, 'Escape left U_GS focused');
                 await see(null, 'Escape');
-                await keyboard.press('Tab');
-                await focusIs(dsName, 'Tab after Escape');
-                await keyboard.press('Home');
-                steps.push(...times(value('ds'), 'ds-'));
-                await see('ds', 'Home on ds');
                 // The mouse hides the ring: a click shows exactly the designed pixels, and the keys step the
                 // up-down it pressed.
                 await panel.click('gs-');
@@ -344,7 +340,8 @@ function accessibilityChecks(checks, arrows) {
             },
         },
         {
-            name: 'the keys scroll no page around the panel: a frame in a long page, and a panel in a page\'s flow',
+            name: 'a Tab from the page around the panel shows the ring, and the keys scroll no page around it: ' +
+                'a frame in a long page, and a panel in a page\'s flow',
             ratios: [1],
             run: async (browser, url, ratio) => {
                 // The frame's panel is the page's first stop; the flow's comes after a link.
@@ -362,6 +359,22 @@ function accessibilityChecks(checks, arrows) {
                         await page.keyboard.press('Tab');
                     const name = await focused(page);
                     expect(name === languages[0].names[0], `${file}: Tab focused ${name}`);
+                    // The Tab that entered the panel from the page around it shows the ring.
+                    const frame = inFrame ? page.frames().find((f) => f !== page.mainFrame()) : page.mainFrame();
+                    const origin = inFrame ? await page.$eval('iframe', (f) => {
+                        const r = f.getBoundingClientRect();
+                        return [r.left + f.clientLeft, r.top + f.clientTop];
+                    }) : [0, 0];
+                    const box = await frame.$eval('[data-jfet] .jfet-panel', (c) => {
+                        const r = c.getBoundingClientRect();
+                        return [r.left, r.top];
+                    });
+                    const band = grown(upDowns.ds, ring.gap + ring.width); // its corner, a panel pixel
+                    const clip = { x: origin[0] + box[0] + band.x, y: origin[1] + box[1] + band.y, width: 1, height: 1 };
+                    const shot = fromPng(Buffer.from(await page.screenshot({ clip })));
+                    const colour = [...shot.data.slice(0, 3)];
+                    expect(JSON.stringify(colour) === JSON.stringify(ring.color),
+                        `${file}: the ring's corner shows ${colour} after the Tab`);
                     const keys = ['ArrowDown', 'PageDown', 'End', 'ArrowRight', 'ArrowUp', 'PageUp', 'Home', 'ArrowLeft'];
                     for (const key of keys) {
                         await page.keyboard.press(key);
