@@ -74,8 +74,8 @@
 // does not take scrolls; a key the layer does not take at all is the host's. Tab goes round the up-downs as
 // in any window. A host whose platform moves the focus between elements itself (a page's focusable
 // elements, which Tab must be able to leave) hands no Tab to the layer: it tells the model where the focus
-// went (Accessibility().Focus) and passes the other keys of a focused element. The focus ring is the
-// layer's, drawn into the frame.
+// went (Accessibility().Focus, by the keyboard when its own Tab moved it, so that the ring shows) and passes
+// the other keys of a focused element. The focus ring is the layer's, drawn into the frame.
 // The wheel's turns come in 1/120 of a notch, whatever the platform's sign convention: positive turns
 // scroll down and right. One line is kScrollLine window units, a notch three lines; smaller turns add up,
 // the remainder kept.
