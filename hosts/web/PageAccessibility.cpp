@@ -87,6 +87,11 @@ EMSCRIPTEN_KEEPALIVE const char* jfet_web_access_language() {
     return model != nullptr && model->GetLanguage() == components::Language::Czech ? "cs" : "en";
 }
 
+EMSCRIPTEN_KEEPALIVE int jfet_web_access_focused() {
+    const components::AccessibilityModel* model = Model();
+    return model != nullptr ? model->FocusedElement() : components::AccessibilityModel::kWindow;
+}
+
 // The page moved its focus: onto an element, or off the panel with -1; `byKeyboard` when a key moved it.
 EMSCRIPTEN_KEEPALIVE void jfet_web_access_focus(int element, int byKeyboard) {
     if (components::AccessibilityModel* model = Model())

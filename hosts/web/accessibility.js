@@ -80,20 +80,22 @@ Module.jfetAccess = (function (root, name, isWindow) {
     }
     // The browser moved its focus onto an element by itself: by Tab, or for assistive technology. A focus
     // the browser would show (:focus-visible, which a press of the pointer never gives) counts as the
-    // keyboard's use, and the program draws its ring.
+    // keyboard's use, and the program draws its ring. The focus coming back to the element that has it (from
+    // another window, from the error report) changes nothing.
     function onFocus(spin) {
-        if (!following)
+        if (!following && _jfet_web_access_focused() !== spin.index)
             _jfet_web_access_focus(spin.index, spin.element.matches(':focus-visible') ? 1 : 0);
     }
     // The focus left the panel for the page around it (a click elsewhere): none is focused. The page itself
-    // losing the focus (another window) leaves it where it is, as a desktop window does.
+    // losing the focus (another window) leaves it where it is, as a desktop window does, and so does a move
+    // within the panel's own elements (the other spin button, whose focus is told, or the error report,
+    // which gives the focus back).
     function onBlur(event) {
         if (following || document.activeElement === event.target)
             return;
-        for (var i = 0; i < spins.length; ++i)
-            if (spins[i].element === event.relatedTarget)
-                return;
-        _jfet_web_access_focus(kNoElement);
+        if (event.relatedTarget && root.contains(event.relatedTarget))
+            return;
+        _jfet_web_access_focus(kNoElement, 0);
     }
 
     function open() {

@@ -240,7 +240,9 @@ function accessibilityChecks(checks, arrows) {
                 await see('gs', 'the second Tab');
                 // Each key is its arrow's click; Home and End step to a limit at once, as the clicks up to it.
                 const keys = [['ArrowUp', '+'], ['ArrowRight', '+'], ['PageUp', '+'], ['ArrowDown', '-'],
-                    ['ArrowLeft', '-'], ['PageDown', '-'], ['End', '+', true], ['Home', '-', true], ['End', '+', true]];
+                    ['ArrowLeft', '-'], ['PageDown', '-'], ['End', '+', true], ['Home', '-', true]];
+                // U_GS is left at 4 V for U_DS's keys, U_DS at 0 for the clicks and keys after them.
+                const last = { gs: [['End', '+', true]], ds: [] };
                 const value = (control) =>
                     steps.filter((s) => s === `${control}+`).length - steps.filter((s) => s === `${control}-`).length;
                 for (const [control, limit] of [['gs', 4], ['ds', 8]]) {
@@ -248,7 +250,7 @@ function accessibilityChecks(checks, arrows) {
                         await shiftTab();
                         await focusIs(dsName, 'Shift+Tab from U_GS');
                     }
-                    for (const [key, arrow, toLimit] of keys) {
+                    for (const [key, arrow, toLimit] of [...keys, ...last[control]]) {
                         const count = !toLimit ? 1 : arrow === '+' ? limit - value(control) : value(control);
                         await keyboard.press(key);
                         steps.push(...times(count, control + arrow));
@@ -370,13 +372,14 @@ function accessibilityChecks(checks, arrows) {
                         return [r.left, r.top];
                     });
                     const band = grown(upDowns.ds, ring.gap + ring.width); // its corner, a panel pixel
-                    const clip = { x: origin[0] + box[0] + band.x, y: origin[1] + box[1] + band.y, width: 1, height: 1 };
+                    const clip = { x: origin[0] + box[0] + band.x, y: origin[1] + box[1] + band.y,
+                        width: 1, height: 1 };
                     const shot = fromPng(Buffer.from(await page.screenshot({ clip })));
                     const colour = [...shot.data.slice(0, 3)];
                     expect(JSON.stringify(colour) === JSON.stringify(ring.color),
                         `${file}: the ring's corner shows ${colour} after the Tab`);
-                    const keys = ['ArrowDown', 'PageDown', 'End', 'ArrowRight', 'ArrowUp', 'PageUp', 'Home', 'ArrowLeft'];
-                    for (const key of keys) {
+                    for (const key of ['ArrowDown', 'PageDown', 'End', 'ArrowRight', 'ArrowUp', 'PageUp', 'Home',
+                        'ArrowLeft']) {
                         await page.keyboard.press(key);
                         const scrolled = await page.evaluate(() => {
                             const inner = document.querySelector('iframe');
