@@ -39,6 +39,11 @@ void TApplication::PresentPaint(const TForm& form, std::span<const Rect> painted
         m_mainWindow->PresentPaint(painted);
 }
 
+void TApplication::AccessibleChanged(const TForm& form, AccessibleChange change, const TComponent* about) {
+    if (m_mainWindow && &form == m_mainForm)
+        m_mainWindow->TellAccessibleChange(change, about);
+}
+
 void TApplication::ShowException(const std::string& message) {
     m_waitingReports.push_back(message);
     if (!m_reportShowing)

@@ -48,6 +48,8 @@ class TApplication : public TComponent {
 
     // A form's paint is done: the main window presents it, once it is open.
     void PresentPaint(const TForm& form, std::span<const Rect> painted);
+    // A change a form noted for assistive technology: the main window tells its host, once it is open.
+    void AccessibleChanged(const TForm& form, AccessibleChange change, const TComponent* about);
 
     [[nodiscard]] Host& GetHost() const { return m_host; }
     [[nodiscard]] TimerQueue& Timers() { return m_timers; }

@@ -3,6 +3,8 @@
 #include "Application.h"
 #include "WinControl.h"
 
+#include <algorithm>
+
 namespace components {
 
 TForm::TForm(TApplication& application) : m_application(application) {}
@@ -112,9 +114,12 @@ void TForm::PaintWholePanel() {
 
 void TForm::MouseDown(int x, int y) {
     RunEvent([&] {
+        setKeyboardInUse(false);
         if (m_mouseCapture || !m_panel)
             return;
         m_mouseCapture = m_panel->WindowedControlAt(x, y);
+        // A press on a tab stop gives it the focus; a press anywhere else leaves none focused.
+        SetFocusedControl(m_mouseCapture && m_mouseCapture->TabStop ? m_mouseCapture : nullptr);
         if (m_mouseCapture)
             m_mouseCapture->MouseDown(x - m_mouseCapture->Left(), y - m_mouseCapture->Top());
     });
@@ -138,6 +143,99 @@ void TForm::MouseCaptureLost() {
         return;
     TWinControl* control = std::exchange(m_mouseCapture, nullptr);
     RunEvent([&] { control->MouseCaptureLost(); });
+}
+
+void TForm::MouseUsed() {
+    RunEvent([this] { setKeyboardInUse(false); });
+}
+
+void TForm::KeyboardUsed() {
+    RunEvent([this] { setKeyboardInUse(true); });
+}
+
+bool TForm::KeyDown(const KeyPress& press) {
+    bool taken = false;
+    RunEvent([&] {
+        switch (press.key) {
+        case Key::Tab:
+            taken = moveFocus(press.shift);
+            break;
+        case Key::Escape:
+            taken = m_focused != nullptr;
+            SetFocusedControl(nullptr);
+            break;
+        default:
+            taken = m_focused != nullptr && m_focused->KeyDown(press);
+            break;
+        }
+        if (taken)
+            setKeyboardInUse(true);
+    });
+    return taken;
+}
+
+std::vector<TWinControl*> TForm::TabStops() const {
+    std::vector<TWinControl*> stops;
+    if (!m_panel)
+        return stops;
+    for (TWinControl* control : m_panel->WindowedControls())
+        if (control->TabStop)
+            stops.push_back(control);
+    std::stable_sort(stops.begin(), stops.end(), [](const TWinControl* a, const TWinControl* b) {
+        return a->TabOrder() < b->TabOrder();
+    });
+    return stops;
+}
+
+// From none to the first (the last), and round from the last to the first, as Tab goes in a window.
+bool TForm::moveFocus(bool backwards) {
+    std::vector<TWinControl*> stops = TabStops();
+    std::erase_if(stops, [](const TWinControl* control) { return !control->Visible(); });
+    if (stops.empty())
+        return false;
+    const int count = int(stops.size());
+    const auto at = std::find(stops.begin(), stops.end(), m_focused);
+    int next = backwards ? count - 1 : 0;
+    if (at != stops.end())
+        next = (int(at - stops.begin()) + (backwards ? count - 1 : 1)) % count;
+    SetFocusedControl(stops[std::size_t(next)]);
+    return true;
+}
+
+void TForm::SetFocusedControl(TWinControl* control) {
+    if (control == m_focused)
+        return;
+    m_focused = control;
+    updateFocusRing();
+    NoteAccessibleChange(AccessibleChange::Focus, control);
+}
+
+void TForm::setKeyboardInUse(bool inUse) {
+    if (inUse == m_keyboardInUse)
+        return;
+    m_keyboardInUse = inUse;
+    updateFocusRing();
+}
+
+void TForm::updateFocusRing() {
+    if (m_panel)
+        m_panel->SetFocusRing(FocusRingShown() ? std::optional<Rect>(m_focused->BoundsRect()) : std::nullopt);
+}
+
+void TForm::NoteAccessibleChange(AccessibleChange change, const TComponent* about) {
+    m_notedChanges.push_back({change, about});
+    if (m_eventDepth == 0)
+        tellAccessibleChanges();
+}
+
+// A change noted while the changes are being told (a host reading the model changes nothing, but a
+// handler might) waits for the next round.
+void TForm::tellAccessibleChanges() {
+    while (!m_notedChanges.empty()) {
+        const std::vector<NotedChange> changes = std::exchange(m_notedChanges, {});
+        for (const NotedChange& noted : changes)
+            m_application.AccessibleChanged(*this, noted.change, noted.about);
+    }
 }
 
 } // namespace components

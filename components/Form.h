@@ -1,7 +1,10 @@
 #pragma once
 
+#include "Accessible.h"
+#include "AccessibleTexts.h"
 #include "DrawingTypes.h"
 #include "Host.h"
+#include "Keyboard.h"
 #include "MarkedArea.h"
 #include "Object.h"
 #include "Panel.h"
@@ -35,6 +38,9 @@ class TForm : public TComponent {
     Rect DesignedBounds;    // outer place and size on the screen, border and title bar included
     bool AutoScroll = true; // scroll bars when the client area is smaller than the panel
     TNotifyEvent OnCreate;
+    // The unit's catalogue of what assistive technology is told, in each language (see AccessibilityModel);
+    // without one, controls are named by their component names and values are plain numbers.
+    const AccessibleTexts* Texts = nullptr;
 
     [[nodiscard]] Host& GetHost() const;
     [[nodiscard]] TimerQueue& Timers() const;
@@ -69,6 +75,8 @@ class TForm : public TComponent {
         if (m_eventDepth == 0)
             reportDeferred();
         PaintMarkedAreas();
+        if (m_eventDepth == 0)
+            tellAccessibleChanges();
     }
     // A failure of the platform's (no timer to be had) that the running event does not stop for: it is shown
     // in the standard error report once the event is over, so the handler's work is all on screen first; at
@@ -101,11 +109,40 @@ class TForm : public TComponent {
     // Whether a control holds the mouse: the button went down on it and has not come up.
     [[nodiscard]] bool HasMouseCapture() const { return m_mouseCapture != nullptr; }
 
+    // The keyboard. Tab moves the focus to the next tab stop in TabOrder (Shift+Tab to the previous one);
+    // from none it goes to the first (the last), and from the last round to the first, as in any window.
+    // Escape leaves none focused. Any other key goes to the focused control; a key that no control takes is
+    // not taken either (the window scrolls with it). Returns whether the window took the key.
+    bool KeyDown(const KeyPress& press);
+    // The mouse button went down somewhere (any button): the focus ring hides until the next key.
+    void MouseUsed();
+    // The platform moved the focus by a key of its own (a page's Tab): the focus ring shows, as after any
+    // key the window took.
+    void KeyboardUsed();
+    // The tab stops that can take the focus (visible), in TabOrder.
+    [[nodiscard]] std::vector<TWinControl*> TabStops() const;
+    [[nodiscard]] TWinControl* FocusedControl() const { return m_focused; }
+    // Gives the focus to a tab stop, or to none with nullptr. The ring shows only once the keyboard is used.
+    void SetFocusedControl(TWinControl* control);
+    // Whether the focus ring is drawn: a control has the focus and the keyboard was used after the last
+    // press of a mouse button.
+    [[nodiscard]] bool FocusRingShown() const { return m_focused != nullptr && m_keyboardInUse; }
+
+    // A change assistive technology must be told of, about a component (nullptr: the window); it is handed
+    // to the host once the running event is over and painted.
+    void NoteAccessibleChange(AccessibleChange change, const TComponent* about);
+
   private:
     static constexpr const char* kUnknownError = "An unknown error occurred";
     // Shows the deferred error, if any, in the standard error report.
     void reportDeferred();
     void paintMarkedOnce();
+    // The panel's ring follows the focus and whether the keyboard is in use.
+    void updateFocusRing();
+    void setKeyboardInUse(bool inUse);
+    bool moveFocus(bool backwards);
+    // Hands the changes noted during the event to the application, which tells the host.
+    void tellAccessibleChanges();
 
     static constexpr int kMaxPaintPasses = 3;
     void ensureFrame();
@@ -117,6 +154,13 @@ class TForm : public TComponent {
     ClipRegion m_painting;
     Bitmap m_frame;
     TWinControl* m_mouseCapture = nullptr;
+    TWinControl* m_focused = nullptr;
+    bool m_keyboardInUse = false;
+    struct NotedChange {
+        AccessibleChange change;
+        const TComponent* about;
+    };
+    std::vector<NotedChange> m_notedChanges;
     std::uint64_t m_lastPaintWrites = 0;
     bool m_inPaint = false;
     bool m_shown = false;

@@ -16,14 +16,16 @@
 //   1. Start the program: jfet::Program::Start(host), or TApplication::Run after CreateForm. The layer
 //      paints the whole panel into its frame, then calls Host::OpenWindow with the HostWindow.
 //   2. In OpenWindow, make the window. Before it shows: tell the layer the screen (HostWindow::SetScreen),
-//      size the client area (ClientSizeForPanel) and place it (OpeningClientArea). Nothing is presented
-//      before OpenWindow returns: the window's first paint is the system's, from HostWindow::ShowingFor.
+//      size the client area (ClientSizeForPanel) and place it (OpeningClientArea), and tell the
+//      accessibility model the system's or the browser's language (Accessibility().SetLanguageTag). Nothing
+//      is presented before OpenWindow returns: the window's first paint is the system's, from
+//      HostWindow::ShowingFor.
 //   3. While it runs, report to the HostWindow:
 //        - a new screen, density or available area: SetScreen (the client size may change with it);
 //        - the client area's size: LayoutScrolling says which scroll bars to show and how far they reach;
 //          a scroll bar dragged or clicked: SetScrollPosition, ScrollLines or ScrollPages;
-//        - the wheel (Wheel) and the keys (Key): where they scroll, the layer says so by its answer, and the
-//          host moves its scroll bars to ScrollPosition() and paints its client area again;
+//        - the wheel (Wheel) and the keys (KeyDown, see below): where they scroll, the layer says so by its
+//          answer, and the host moves its scroll bars to ScrollPosition() and paints its client area again;
 //        - every button's presses and releases and the pointer's moves, in client coordinates: ButtonDown,
 //          PointerMove, ButtonUp (the layer takes the primary button only; a double click is a press like
 //          any other); capture the pointer while HoldsPointer() says so; report PointerLost when the capture
@@ -32,7 +34,10 @@
 //        - the wake-up asked for with Host::WakeAt: Wake;
 //        - an uncovered or resized part of the client area: put what ShowingFor(that area) lists;
 //        - the error report closed by the user: ReportClosed;
-//        - the user closing the window: Close. The layer answers with Host::Quit(0).
+//        - the user closing the window: Close. The layer answers with Host::Quit(0);
+//        - assistive technology's questions and actions: answer from Accessibility() (the elements, their
+//          texts, places and focus) and pass its actions to it (Increment, Decrement, Focus); forward each
+//          Host::AccessibilityChanged to the platform as its event.
 //   4. Destroy the program (the jfet::Program handle) after Quit. On the way the layer calls
 //      Host::CloseWindow: the HostWindow is gone from then on.
 //
@@ -60,9 +65,21 @@
 //     element the panel lives in (the page's viewport in a page of its own).
 //   - Headless: both are the host's `density`; available: none (no limit).
 //
-// Keys and the wheel: the host hands the layer the keys it knows (Key) and the wheel's turns in 1/120 of a
-// notch, whatever the platform's sign convention: positive turns scroll down and right. One line is
-// kScrollLine window units, a notch three lines; smaller turns add up, the remainder kept.
+// Keys and the wheel: the host hands the layer every press of the keys it knows (components/Keyboard.h),
+// first presses and the system's repeats alike, with Shift and the repeat flag: HostWindow::KeyDown. It
+// maps no key itself: Tab, Shift+Tab and Escape move the focus between the up-downs, the arrows, Home, End,
+// PageUp and PageDown step the focused one (each step exactly a click on that arrow), and a key the panel
+// does not take scrolls; a key the layer does not take at all is the host's. Tab goes round the up-downs as
+// in any window. A host whose platform moves the focus between elements itself (a page's focusable
+// elements, which Tab must be able to leave) hands no Tab to the layer: it tells the model where the focus
+// went (Accessibility().Focus, by the keyboard when its own Tab moved it, so that the ring shows) and passes
+// the other keys of a focused element. The focus ring is the layer's, drawn into the frame.
+// The wheel's turns come in 1/120 of a notch, whatever the platform's sign convention: positive turns
+// scroll down and right. One line is kScrollLine window units, a notch three lines; smaller turns add up,
+// the remainder kept.
+//
+// Texts: every text a host tells assistive technology comes from the model, in the language the host
+// passed (Czech or English; English when the system's is neither). No host holds a text of its own.
 //
 // Checklist for a new host: a monotonic clock in ms; one wake-up that can be replaced and cancelled, early
 // or late (the layer asks again after every Wake); Present puts exactly what it is handed, at once or when
@@ -70,6 +87,7 @@
 // stretched by the system; capture while held; a modal error box titled as given; Quit leaves the event
 // loop. hosts/headless is the reference host.
 
+#include "Accessible.h"
 #include "DrawingTypes.h"
 #include "drawing/Color.h"
 #include "drawing/Geometry.h"
@@ -140,6 +158,15 @@ class Host {
 
     // The program is over (its window was closed): leave the event loop with this exit status.
     virtual void Quit(int status) = 0;
+
+    // Something assistive technology must hear of (components/Accessible.h): a spin button's value, once
+    // for every step; the window's description; the keyboard focus. Called once the event that changed it
+    // is over and its paint presented, only between OpenWindow and CloseWindow. The host tells its platform
+    // (Qt: QAccessibleValueChangeEvent, DescriptionChanged, Focus; Windows: EVENT_OBJECT_VALUECHANGE,
+    // EVENT_OBJECT_DESCRIPTIONCHANGE, EVENT_OBJECT_FOCUS; a page: the element's attributes and its polite
+    // live region) and may read the model meanwhile, but calls nothing else of the layer before it returns. A
+    // host without assistive technology leaves it as it is.
+    virtual void AccessibilityChanged(const AccessibleEvent& event) { (void)event; }
 };
 
 } // namespace components

@@ -22,7 +22,7 @@ int ceilDiv(int value, int divisor) {
 } // namespace
 
 HostWindow::HostWindow(TForm& form, TApplication& application, TimerQueue& timers, Host& host)
-    : m_form(form), m_application(application), m_timers(timers), m_host(host) {
+    : m_form(form), m_application(application), m_timers(timers), m_host(host), m_accessibility(form, *this) {
     m_puts.reserve(ShowingPlan::kReserve);
     m_fills.reserve(4); // above, below, left and right of the panel
 }
@@ -114,8 +114,16 @@ bool HostWindow::Wheel(int right, int down) {
     return !ReportShowing() && m_scrolling.Wheel(right, down);
 }
 
-bool HostWindow::KeyDown(Key key) {
-    return !ReportShowing() && m_scrolling.Key(key);
+// A repeat whose first press went to another window (a key held down while this one was activated) is
+// not this window's: it neither steps nor scrolls.
+bool HostWindow::KeyDown(const KeyPress& press) {
+    if (ReportShowing())
+        return false;
+    if (press.repeat && m_keyHeld != press.key)
+        return false;
+    if (!press.repeat)
+        m_keyHeld = press.key;
+    return m_form.KeyDown(press) || m_scrolling.Key(press.key);
 }
 
 TPoint HostWindow::panelPointAt(double x, double y) const {
@@ -129,9 +137,13 @@ bool HostWindow::HoldsPointer() const {
     return m_form.HasMouseCapture();
 }
 
-// Only the primary button presses; while the error report shows, the panel takes no press at all.
+// Only the primary button presses; while the error report shows, the panel takes no press at all. Any
+// button hides the focus ring: the mouse is in use.
 void HostWindow::ButtonDown(double x, double y, Button button) {
-    if (button != Button::Primary || ReportShowing())
+    if (ReportShowing())
+        return;
+    m_form.MouseUsed();
+    if (button != Button::Primary)
         return;
     const TPoint at = panelPointAt(x, y);
     m_form.MouseDown(at.X, at.Y);
@@ -151,6 +163,16 @@ void HostWindow::ButtonUp(double x, double y, Button button) {
 
 void HostWindow::PointerLost() {
     m_form.MouseCaptureLost();
+}
+
+void HostWindow::WindowHidden() {
+    PointerLost();
+    m_keyHeld.reset();
+}
+
+void HostWindow::TellAccessibleChange(AccessibleChange change, const TComponent* about) {
+    if (m_open)
+        m_accessibility.Tell(m_host, change, about);
 }
 
 void HostWindow::Wake() {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "AccessibilityModel.h"
 #include "DrawingTypes.h"
 #include "Host.h"
+#include "Keyboard.h"
 #include "PixelScale.h"
 #include "Scrolling.h"
 #include "ShowingPlan.h"
@@ -9,6 +11,7 @@
 #include "drawing/Color.h"
 #include "drawing/Geometry.h"
 
+#include <optional>
 #include <vector>
 
 namespace components {
@@ -64,9 +67,12 @@ class HostWindow {
     bool ScrollPages(int right, int down);
     // The wheel's turns in 1/120 of a notch, positive down and right.
     bool Wheel(int right, int down);
-    // A key pressed on the window. Returns whether the layer took it; a key it did not take is the host's
-    // (a shortcut, the system menu).
-    bool KeyDown(Key key);
+    // A key pressed on the window, with Shift and the system's repeat flag (KeyPress). The panel takes it
+    // first (Tab and Escape move the focus, a focused up-down steps with the arrows, Home, End, PageUp and
+    // PageDown, see TForm::KeyDown); a key the panel does not take scrolls as it always has. Returns whether
+    // the layer took it; a key it did not take is the host's (a shortcut, the system menu). When it scrolled,
+    // the host moves its bars to ScrollPosition() as for the wheel.
+    bool KeyDown(const KeyPress& press);
     [[nodiscard]] TPoint ScrollPosition() const { return m_scrolling.Position(); }
 
     // A button, in client coordinates (window units). Moves count only while the primary button is down.
@@ -76,8 +82,9 @@ class HostWindow {
     // The host lost the pointer while the button was down (another window took it, a touch was cancelled):
     // the button counts as let go somewhere the controls do not see.
     void PointerLost();
-    // The window was hidden, minimised or deactivated: a held button counts as let go.
-    void WindowHidden() { PointerLost(); }
+    // The window was hidden, minimised or deactivated: a held button counts as let go, and a key held down
+    // is no longer the window's (its repeats are not taken).
+    void WindowHidden();
     // While true, the host keeps the pointer captured: a control holds the button that went down on it.
     [[nodiscard]] bool HoldsPointer() const;
 
@@ -106,6 +113,11 @@ class HostWindow {
     [[nodiscard]] const std::string& Title() const;
     [[nodiscard]] const TimerQueue& Timers() const { return m_timers; }
 
+    // The window for assistive technology: the elements, their texts in the host's language, the actions and
+    // the focus (components/AccessibilityModel.h). Its changes come through Host::AccessibilityChanged.
+    [[nodiscard]] AccessibilityModel& Accessibility() { return m_accessibility; }
+    [[nodiscard]] const AccessibilityModel& Accessibility() const { return m_accessibility; }
+
   private:
     friend class TApplication; // the layer's own side: the start and the paints
 
@@ -113,6 +125,8 @@ class HostWindow {
     void Opened() { m_open = true; }
     // A paint is done: its areas go to the host's Present, merged and mapped, once the window is open.
     void PresentPaint(std::span<const Rect> painted);
+    // A change the form noted for assistive technology: told to the host once the window is open.
+    void TellAccessibleChange(AccessibleChange change, const TComponent* about);
 
     [[nodiscard]] TPoint panelPointAt(double x, double y) const;
     [[nodiscard]] TPoint deviceOrigin() const;
@@ -131,6 +145,8 @@ class HostWindow {
     ShowingPlan m_plan;
     std::vector<FramePut> m_puts; // kept between paints, so a paint allocates nothing once they have grown
     std::vector<Rect> m_fills;
+    AccessibilityModel m_accessibility;
+    std::optional<Key> m_keyHeld; // the key of the last first press, whose repeats are this window's
 };
 
 } // namespace components

@@ -9,11 +9,16 @@
 
 namespace components {
 
+class TWinControl;
+
 // One line of text in its font at its top-left corner, on the panel's white. Auto-sized: its width and
 // height follow its text, its left edge stays where it is when the caption changes.
 class TLabel : public TControl {
   public:
     TColor Color = clWhite;
+    // The control the label belongs to: a readout names the up-down whose value it shows, so assistive
+    // technology reads it as that control's label.
+    const TWinControl* FocusControl = nullptr;
 
     [[nodiscard]] const std::string& Caption() const { return m_caption; }
     // A new text marks the old and the new rectangle; the same text marks nothing.

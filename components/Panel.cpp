@@ -1,5 +1,7 @@
 #include "Panel.h"
 
+#include "FocusRing.h"
+
 #include "drawing/Raster.h"
 
 #include <exception>
@@ -36,6 +38,16 @@ TWinControl* TPanel::WindowedControlAt(int x, int y) const {
 void TPanel::MarkArea(const Rect& area) {
     // The panel lies at the window's client origin, so its coordinates are those of its frame.
     m_marked.mark(area.intersected({0, 0, m_bounds.width, m_bounds.height}));
+}
+
+void TPanel::SetFocusRing(const std::optional<Rect>& control) {
+    if (control == m_focusRing)
+        return;
+    if (m_focusRing)
+        MarkArea(FocusRingBounds(*m_focusRing));
+    m_focusRing = control;
+    if (m_focusRing)
+        MarkArea(FocusRingBounds(*m_focusRing));
 }
 
 void TPanel::findLowestVisibleLayers(const ClipRegion& area) {
@@ -117,6 +129,13 @@ std::uint64_t TPanel::PaintArea(const ClipRegion& area, Bitmap& frame) {
         if (m_clip.isEmpty())
             continue;
         written += paintControl(*control, frame, m_clip, firstError);
+    }
+
+    // 4. The focus ring above all of them.
+    if (m_focusRing) {
+        m_clip.assignIntersection(area, FocusRingBounds(*m_focusRing));
+        if (!m_clip.isEmpty())
+            written += PaintFocusRing(*m_focusRing, frame, m_clip);
     }
     if (firstError)
         std::rethrow_exception(firstError);

@@ -9,6 +9,7 @@
 #include "drawing/Color.h"
 
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace components {
@@ -36,6 +37,10 @@ class TPanel : public TComponent {
 
     // Marks part of the panel for painting.
     void MarkArea(const Rect& area);
+    // The control the focus ring is drawn around (its rectangle), above every control, or none. A new one
+    // marks the old ring's and the new ring's rectangles.
+    void SetFocusRing(const std::optional<Rect>& control);
+    [[nodiscard]] const std::optional<Rect>& FocusRing() const { return m_focusRing; }
     // Paints `area` (panel coordinates) into `frame`, which holds the panel's pixels. Returns the number of
     // pixel writes it made. Allocates nothing. An area of more than ClipRegion::kReserve rectangles is
     // painted as the one rectangle that covers them. A control whose painting fails leaves the rest of the
@@ -54,6 +59,7 @@ class TPanel : public TComponent {
     std::array<int, ClipRegion::kReserve> m_lowestLayer{};
     ClipRegion m_clip;
     ClipRegion m_wholeArea;
+    std::optional<Rect> m_focusRing;
 };
 
 } // namespace components

@@ -76,6 +76,9 @@ bool Scrolling::Key(components::Key key) {
             ScrollTo(end ? m_geometry.maxX : 0, m_y);
         return along || across;
     }
+    case Key::Tab:
+    case Key::Escape:
+        return false;
     }
     return false;
 }

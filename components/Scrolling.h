@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DrawingTypes.h"
+#include "Keyboard.h"
 #include "drawing/Geometry.h"
 
 namespace components {
@@ -16,9 +17,6 @@ struct ScrollGeometry {
 
     friend bool operator==(const ScrollGeometry&, const ScrollGeometry&) = default;
 };
-
-// The keys the layer answers, whatever the platform calls them.
-enum class Key { Up, Down, Left, Right, PageUp, PageDown, Home, End };
 
 // One line of scrolling, in window units: an arrow of a scroll bar, an arrow key, a third of a wheel's notch.
 inline constexpr int kScrollLine = 20;
@@ -41,7 +39,7 @@ class Scrolling {
     // Turns in 1/120 of a notch, positive down and right; parts of a line add up until they make one.
     bool Wheel(int right, int down);
     // Scrolls by a key; returns whether the key scrolls here (it may be at the end already): a key that does
-    // not is the host's.
+    // not (Tab and Escape never do) is the host's.
     bool Key(components::Key key);
 
     [[nodiscard]] TPoint Position() const { return {m_x, m_y}; }

@@ -81,15 +81,57 @@ void TUpDown::release() {
     Invalidate();
 }
 
-void TUpDown::step(Arrow arrow) {
-    int target = m_position + (arrow == Arrow::Up ? Increment : -Increment);
+bool TUpDown::step(Arrow arrow) {
+    return moveTo(m_position + (arrow == Arrow::Up ? Increment : -Increment));
+}
+
+// The value changed is told to assistive technology before the handler runs, so that a failing handler
+// cannot hide a change the learner made.
+bool TUpDown::moveTo(int target) {
     target = std::clamp(target, Min, Max);
     if (target == m_position)
-        return;
+        return false;
     TUDBtnType button = target > m_position ? btNext : btPrev;
     m_position = std::int16_t(target);
+    m_owner.NoteAccessibleChange(AccessibleChange::Value, this);
     if (OnClick)
         OnClick(this, button);
+    return true;
+}
+
+bool TUpDown::Click(Arrow arrow) {
+    return arrow != Arrow::None && step(arrow);
+}
+
+bool TUpDown::StepToLimit(Arrow arrow) {
+    if (arrow == Arrow::None)
+        return false;
+    return moveTo(arrow == Arrow::Up ? Max : Min);
+}
+
+bool TUpDown::KeyDown(const KeyPress& press) {
+    switch (press.key) {
+    case Key::Up:
+    case Key::Right:
+    case Key::PageUp:
+        Click(Arrow::Up);
+        return true;
+    case Key::Down:
+    case Key::Left:
+    case Key::PageDown:
+        Click(Arrow::Down);
+        return true;
+    case Key::Home:
+        StepToLimit(Arrow::Down);
+        return true;
+    case Key::End:
+        StepToLimit(Arrow::Up);
+        return true;
+    case Key::Tab:
+    case Key::Escape:
+        return false;
+    }
+    return false;
 }
 
 void TUpDown::startRepeat(int delayMs, bool first) {

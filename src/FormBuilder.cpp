@@ -73,10 +73,18 @@ void TForm1::CreateComponentsFromLayout() {
         upDown->Min = 0;
         upDown->Max = entry.max;
         upDown->Increment = 1;
+        // The keyboard reaches both up-downs, in the layout's TabOrder.
+        upDown->TabStop = true;
+        upDown->SetTabOrder(entry.tabOrder);
         upDown->OnClick = [this, handler = entry.onClick](TObject* sender, TUDBtnType button) {
             (this->*handler)(sender, button);
         };
     }
+
+    for (const layout::LabelLayout& entry : layout::Labels())
+        if (entry.readoutOf)
+            (this->*entry.field)->FocusControl = this->*entry.readoutOf;
+    Texts = &m_texts;
 
     for (std::string_view name : layout::StackingOrder()) {
         auto* control = dynamic_cast<components::TControl*>(FindComponent(name));

@@ -32,8 +32,8 @@ constexpr LabelLayout kLabels[] = {
     {&TForm1::Label6, "Label6", {392, 202}, "mA"},
     {&TForm1::Label5, "Label5", {432, 82}, "D"},
     {&TForm1::Label4, "Label4", {160, 82}, "S"},
-    {&TForm1::Label2, "Label2", {296, 210}, "0 V"}, // U_DS readout
-    {&TForm1::Label1, "Label1", {96, 58}, "0 V"},   // U_GS readout
+    {&TForm1::Label2, "Label2", {296, 210}, "0 V", &TForm1::UpDown2}, // U_DS readout
+    {&TForm1::Label1, "Label1", {96, 58}, "0 V", &TForm1::UpDown1},   // U_GS readout
 };
 
 constexpr ShapeLayout kShapes[] = {
@@ -78,8 +78,8 @@ constexpr ShapeLayout kShapes[] = {
 };
 
 constexpr UpDownLayout kUpDowns[] = {
-    {&TForm1::UpDown2, "UpDown2", {272, 209, 17, 25}, 8, &TForm1::UpDown2Click}, // U_DS, 0 to 8 V
-    {&TForm1::UpDown1, "UpDown1", {72, 57, 17, 25}, 4, &TForm1::UpDown1Click},   // U_GS, 0 to 4 V
+    {&TForm1::UpDown2, "UpDown2", {272, 209, 17, 25}, 8, 0, &TForm1::UpDown2Click}, // U_DS, 0 to 8 V
+    {&TForm1::UpDown1, "UpDown1", {72, 57, 17, 25}, 4, 1, &TForm1::UpDown1Click},   // U_GS, 0 to 4 V
 };
 
 constexpr std::string_view kStackingOrder[] = {

@@ -37,6 +37,7 @@ struct LabelLayout {
     std::string_view name;
     components::TPoint position; // its size follows its caption in the label font
     std::string_view caption;
+    TUpDown* TForm1::*readoutOf = nullptr; // the up-down whose value it shows (its FocusControl), if any
 };
 
 struct ShapeLayout {
@@ -52,6 +53,7 @@ struct UpDownLayout {
     std::string_view name;
     Rect bounds;
     int max;
+    int tabOrder; // Tab goes from the lowest to the highest
     void (TForm1::*onClick)(TObject*, TUDBtnType);
 };
 

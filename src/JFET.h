@@ -9,6 +9,7 @@
 #include "components/Shape.h"
 #include "components/Timer.h"
 #include "components/UpDown.h"
+#include "src/AccessibleTexts.h"
 #include "src/TransistorState.h"
 
 #include <array>
@@ -106,6 +107,8 @@ class TForm1 : public components::TForm {
     void PaceTimer();
     void LayEndBlocks();
     void ApplyElectronVisibility();
+
+    UnitTexts m_texts{*this}; // what assistive technology is told of the window
 };
 
 // The one window, set at start-up.

@@ -62,12 +62,15 @@ EMSCRIPTEN_KEEPALIVE int jfet_web_wheel(int right, int down) {
     ToWindow([&](components::HostWindow& window) { moved = window.Wheel(right, down) ? 1 : 0; });
     return moved;
 }
-// A key by its place in the page's table: Up, Down, Left, Right, PageUp, PageDown, Home, End.
-EMSCRIPTEN_KEEPALIVE int jfet_web_key(int key) {
+// A key by its place in the page's table (components::Key: Up, Down, Left, Right, PageUp, PageDown, Home,
+// End, Tab, Escape), with Shift and the browser's repeat flag; returns whether the program took it.
+EMSCRIPTEN_KEEPALIVE int jfet_web_key(int key, int shift, int repeat) {
     int taken = 0;
-    if (key >= 0 && key <= int(components::Key::End))
-        ToWindow(
-            [&](components::HostWindow& window) { taken = window.KeyDown(components::Key(key)) ? 1 : 0; });
+    if (key >= 0 && key <= int(components::Key::Escape))
+        ToWindow([&](components::HostWindow& window) {
+            const components::KeyPress press = components::KeyPress(components::Key(key)).Shifted(shift != 0);
+            taken = window.KeyDown(press.Repeated(repeat != 0)) ? 1 : 0;
+        });
     return taken;
 }
 EMSCRIPTEN_KEEPALIVE int jfet_web_scroll_x() {

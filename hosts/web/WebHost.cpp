@@ -37,8 +37,10 @@ bool WebHost::WakeAt(components::Millis at, components::Millis) {
 
 void WebHost::OpenWindow(components::HostWindow& window) {
     m_window = &window;
+    TellLanguage(window);
     // The page sizes the canvas for its screen (through jfet_web_set_screen), then the frame is shown.
     jfet_page_open(window.PanelSize().width, window.PanelSize().height);
+    OpenAccessibleElements();
     ShowWholePanel();
 }
 

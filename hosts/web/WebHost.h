@@ -20,6 +20,7 @@ class WebHost final : public components::Host {
     void Present(const components::Showing& showing) override;
     void ShowError(const std::string& title, const std::string& message) override;
     void Quit(int status) override;
+    void AccessibilityChanged(const components::AccessibleEvent& event) override;
 
     // The window on the page, or nothing before it opens and after it closes.
     [[nodiscard]] components::HostWindow* Window() const { return m_window; }
@@ -33,5 +34,10 @@ class WebHost final : public components::Host {
 
 // The one host of the page, whose window the page's events go to.
 WebHost& PageHost();
+
+// The accessibility model's side of the page (PageAccessibility.cpp): the browser's language told to the
+// model, and the page's elements for assistive technology made once the panel's canvas is.
+void TellLanguage(components::HostWindow& window);
+void OpenAccessibleElements();
 
 } // namespace webhost

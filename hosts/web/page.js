@@ -189,7 +189,7 @@ Module.jfetPage = (function (root, name, isWindow) {
             return;
         // A key the program takes never scrolls a page around this one, nor this one by the browser's step.
         event.preventDefault();
-        if (_jfet_web_key(kKeys[event.key]))
+        if (_jfet_web_key(kKeys[event.key], 0, event.repeat ? 1 : 0))
             followScrollPosition();
     }
     // Every button goes to the program, which answers the primary one only; the canvas keeps the pointer

@@ -1,6 +1,7 @@
 // The page held to the table of cases every host's window is held to, in headless Chromium: each case on a
 // fresh page, at one device pixel per CSS pixel and again at two (a case that sets the density itself runs
-// once), then the checks only a page has and those the site owes the course pages that hold it. Every page is
+// once), then the checks only a page has, those the site owes the course pages that hold it, and the page as
+// the keyboard and assistive technology find it. Every page is
 // served under a strict Content-Security-Policy and must run without a console message. Prints PASS, FAIL or SKIP (with why) for each; fails if any failed.
 //   node conformance.js CASES SITE_FOLDER SNAPSHOT_TOOL [FAILURES_FOLDER [CASE...]]
 // With CASE names, only those cases run (and no page-only check unless named too).
@@ -14,6 +15,7 @@ const { PageSteps, Skip } = require('./page_steps');
 const { PanelChecks } = require('./panel_checks');
 const { pageChecks } = require('./page_checks');
 const { siteChecks, extraFiles } = require('./site_checks');
+const { accessibilityChecks, accessibilityFiles } = require('./accessibility_checks');
 
 const [casesFile, site, snapshotTool, failures = path.join(process.cwd(), 'web-failures'), ...only] =
     process.argv.slice(2);
@@ -56,7 +58,7 @@ async function main() {
     const table = parseCases(fs.readFileSync(casesFile, 'utf8'));
     const native = new NativeRenders(snapshotTool);
     const checks = new PanelChecks(native, failures);
-    const server = await serveFolder(path.resolve(site), { extra: extraFiles });
+    const server = await serveFolder(path.resolve(site), { extra: { ...extraFiles, ...accessibilityFiles } });
     const browser = await launchChromium();
     const counts = { PASS: 0, FAIL: 0, SKIP: 0 };
     const report = (result, name, why = '') => {
@@ -75,7 +77,8 @@ async function main() {
                     report(error instanceof Skip ? 'SKIP' : 'FAIL', name, error.message);
                 }
             }
-        const onlyPage = [...pageChecks(checks, table.arrows, site), ...siteChecks(checks, table.arrows, site)];
+        const onlyPage = [...pageChecks(checks, table.arrows, site), ...siteChecks(checks, table.arrows, site),
+            ...accessibilityChecks(checks, table.arrows)];
         for (const check of onlyPage.filter((c) => wanted(c.name)))
             for (const ratio of check.ratios) {
                 const name = `${check.name} at ratio ${ratio}`;
