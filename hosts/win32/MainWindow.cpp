@@ -17,8 +17,10 @@ namespace {
 constexpr wchar_t kClassName[] = L"JfetMainWindow";
 constexpr DWORD kStyle = WS_OVERLAPPEDWINDOW; // sizeable, with system menu, minimise and maximise
 constexpr UINT_PTR kModalLoopTimer = 1;
+// The wake-up timer fired during a loop of the system's own (ModalWakeUps).
+constexpr UINT kWakeUpFired = WM_APP + 1;
 
-void RegisterWindowClass(HINSTANCE instance) {
+bool RegisterWindowClass(const SystemCalls& calls, HINSTANCE instance) {
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof(windowClass);
     windowClass.lpfnWndProc = DefWindowProcW;
@@ -30,22 +32,13 @@ void RegisterWindowClass(HINSTANCE instance) {
     windowClass.style = CS_OWNDC;
     // No background brush and no double-click messages: every pixel is painted from the frame, and a quick
     // second press is a press like any other.
-    RegisterClassExW(&windowClass);
+    return calls.registerClass(&windowClass) != 0;
 }
 
 components::FrameMargins MarginsFor(UINT dpi) {
     RECT frame{0, 0, 0, 0};
     AdjustWindowRectExForDpi(&frame, kStyle, FALSE, 0, dpi);
     return {-frame.left, -frame.top, frame.right, frame.bottom};
-}
-
-// The area for windows of a monitor.
-components::Rect WorkArea(HMONITOR monitor) {
-    MONITORINFO info{};
-    info.cbSize = sizeof(info);
-    GetMonitorInfoW(monitor, &info);
-    const RECT& work = info.rcWork;
-    return {work.left, work.top, work.right - work.left, work.bottom - work.top};
 }
 
 // The room a client area has on a monitor, the window's frame taken off.
@@ -65,20 +58,32 @@ MainWindow::~MainWindow() {
     DestroyWindow(m_handle);
 }
 
-void MainWindow::Open() {
+bool MainWindow::Open() {
     HINSTANCE instance = GetModuleHandleW(nullptr);
-    RegisterWindowClass(instance);
-    m_handle =
-        CreateWindowExW(0, kClassName, Utf16(m_window.Title()).c_str(), kStyle, CW_USEDEFAULT, CW_USEDEFAULT,
-                        CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, instance, nullptr);
-    if (m_handle == nullptr)
-        return;
+    if (!RegisterWindowClass(m_host.Calls(), instance)) {
+        m_host.Fail("JFET cannot register its window class", GetLastError());
+        return false;
+    }
+    m_handle = m_host.Calls().createWindow(0, kClassName, Utf16(m_window.Title()).c_str(), kStyle,
+                                           CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
+                                           nullptr, nullptr, instance, nullptr);
+    if (m_handle == nullptr) {
+        m_host.Fail("JFET cannot make its window", GetLastError());
+        return false;
+    }
     SetWindowLongPtrW(m_handle, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     SetWindowLongPtrW(m_handle, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&MainWindow::Procedure));
     m_dc = GetDC(m_handle);
+    m_modalWakeUps.emplace(m_handle, kWakeUpFired, kModalLoopTimer);
 
     // The designed place is on the primary monitor, whose top-left is the desktop's origin.
-    const components::Rect work = WorkArea(MonitorFromPoint({0, 0}, MONITOR_DEFAULTTOPRIMARY));
+    const std::optional<components::Rect> opening =
+        workArea(MonitorFromPoint({0, 0}, MONITOR_DEFAULTTOPRIMARY));
+    if (!opening) {
+        m_host.Fail("JFET cannot read the screen's work area", GetLastError());
+        return false;
+    }
+    const components::Rect work = *opening;
     m_dpi = GetDpiForWindow(m_handle);
     const components::FrameMargins margins = MarginsFor(m_dpi);
     // Per-monitor aware: the window's units are device pixels.
@@ -90,6 +95,16 @@ void MainWindow::Open() {
     layOutScrollBars();
     ShowWindow(m_handle, SW_SHOWNORMAL);
     UpdateWindow(m_handle);
+    return true;
+}
+
+std::optional<components::Rect> MainWindow::workArea(HMONITOR monitor) const {
+    MONITORINFO info{};
+    info.cbSize = sizeof(info);
+    if (!m_host.Calls().getMonitorInfo(monitor, &info))
+        return std::nullopt;
+    const RECT& work = info.rcWork;
+    return components::Rect{work.left, work.top, work.right - work.left, work.bottom - work.top};
 }
 
 void MainWindow::Show(const components::Showing& showing) {
@@ -118,15 +133,13 @@ void MainWindow::Show(const components::Showing& showing) {
     m_invalidated = true;
 }
 
-// While a loop of the system's own runs (the window moved or sized, a message box), a coarse timer keeps the
-// wake-ups coming.
 void MainWindow::KeepTickingInModalLoop(bool keep) {
-    if (m_handle == nullptr)
+    if (!m_modalWakeUps)
         return;
     if (keep)
-        SetTimer(m_handle, kModalLoopTimer, USER_TIMER_MINIMUM, nullptr);
+        m_modalWakeUps->Enter(m_host.WakeUpTimer());
     else
-        KillTimer(m_handle, kModalLoopTimer);
+        m_modalWakeUps->Leave();
 }
 
 void MainWindow::PaintNow() {
@@ -203,11 +216,16 @@ LRESULT MainWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
                      suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
         return 0;
     }
-    case WM_ENTERSIZEMOVE:
+    case WM_SYSCOMMAND: {
+        // The system's own loops run inside this call: a scroll bar's thumb dragged, the system menu (from
+        // the keyboard and the mouse), a move or a resize.
         KeepTickingInModalLoop(true);
-        return 0;
-    case WM_EXITSIZEMOVE:
+        const LRESULT result = DefWindowProcW(m_handle, message, wParam, lParam);
         KeepTickingInModalLoop(false);
+        return result;
+    }
+    case kWakeUpFired:
+        m_host.WakeUpFired();
         return 0;
     case WM_TIMER:
         if (wParam == kModalLoopTimer)
@@ -223,7 +241,8 @@ LRESULT MainWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
 
 void MainWindow::adaptToDpi(UINT dpi) {
     m_dpi = dpi;
-    const components::Rect work = WorkArea(MonitorFromWindow(m_handle, MONITOR_DEFAULTTONEAREST));
+    const components::Rect work =
+        workArea(MonitorFromWindow(m_handle, MONITOR_DEFAULTTONEAREST)).value_or(components::Rect{});
     m_window.SetScreen(dpi / double(USER_DEFAULT_SCREEN_DPI), 1.0, ClientRoom(work, MarginsFor(dpi)));
     InvalidateRect(m_handle, nullptr, FALSE);
 }

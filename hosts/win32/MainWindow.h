@@ -2,8 +2,11 @@
 
 #include <windows.h>
 
+#include "ModalWakeUps.h"
+
 #include "components/HostWindow.h"
 
+#include <optional>
 #include <span>
 
 namespace win32host {
@@ -21,8 +24,9 @@ class MainWindow {
     MainWindow(const MainWindow&) = delete;
     MainWindow& operator=(const MainWindow&) = delete;
 
-    // Creates the window for the screen it opens on, places it and shows it.
-    void Open();
+    // Creates the window for the screen it opens on, places it and shows it. Returns false when the
+    // system cannot make it, once the host was told why (Win32Host::Fail).
+    bool Open();
     [[nodiscard]] HWND Handle() const { return m_handle; }
 
     // Puts a paint's rectangles on screen: at once while the window is on screen, else marked for the next
@@ -30,13 +34,15 @@ class MainWindow {
     void Show(const components::Showing& showing);
     // Paints what is marked now, before anything else is handled.
     void PaintNow();
-    // Keeps the wake-ups coming while a loop of the system's own runs, or stops doing so.
+    // Keeps the wake-ups coming while a loop of the system's own runs, or stops doing so (calls nest).
     void KeepTickingInModalLoop(bool keep);
 
   private:
     static LRESULT CALLBACK Procedure(HWND handle, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
 
+    // The monitor's area for windows, if the system tells it.
+    [[nodiscard]] std::optional<components::Rect> workArea(HMONITOR monitor) const;
     void adaptToDpi(UINT dpi);
     void layOutScrollBars();
     void scroll(int bar, WORD request);
@@ -55,6 +61,7 @@ class MainWindow {
     UINT m_dpi = USER_DEFAULT_SCREEN_DPI;
     bool m_layingOut = false;
     bool m_releasingCapture = false;
+    std::optional<ModalWakeUps> m_modalWakeUps; // once the window is made
 };
 
 } // namespace win32host
