@@ -1,6 +1,7 @@
 #include "MainWindow.h"
 
 #include "FramePainter.h"
+#include "KeyPresses.h"
 #include "Utf16.h"
 #include "Win32Host.h"
 
@@ -51,14 +52,24 @@ components::Size ClientRoom(const components::Rect& work, const components::Fram
 MainWindow::MainWindow(components::HostWindow& window, Win32Host& host) : m_window(window), m_host(host) {}
 
 MainWindow::~MainWindow() {
-    if (m_handle == nullptr)
-        return;
-    // The layer's window is going: nothing reaches it from here on.
-    SetWindowLongPtrW(m_handle, GWLP_USERDATA, 0);
-    DestroyWindow(m_handle);
+    // The layer's window is going: nothing reaches it from here on, whatever a client still holds.
+    if (m_accessible != nullptr) {
+        m_accessible->Detach();
+        CoDisconnectObject(m_accessible, 0);
+        m_accessible->Release();
+    }
+    if (m_handle != nullptr) {
+        SetWindowLongPtrW(m_handle, GWLP_USERDATA, 0);
+        DestroyWindow(m_handle);
+    }
+    if (m_comStarted)
+        CoUninitialize();
 }
 
 bool MainWindow::Open() {
+    // Active Accessibility's clients reach the window's object through COM, on this thread.
+    m_comStarted = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
+    m_window.Accessibility().SetLanguageTag(UserLocaleName());
     HINSTANCE instance = GetModuleHandleW(nullptr);
     if (!RegisterWindowClass(m_host.Calls(), instance)) {
         m_host.Fail("JFET cannot register its window class", GetLastError());
@@ -193,9 +204,17 @@ LRESULT MainWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
             followScrollPosition();
         return 0;
     case WM_KEYDOWN:
-        if (key(wParam))
+    case WM_SYSKEYDOWN:
+        if (key(wParam, lParam))
             return 0;
         return DefWindowProcW(m_handle, message, wParam, lParam);
+    case WM_GETOBJECT:
+        return accessibleObject(wParam, lParam);
+    case WM_SETFOCUS:
+        // The window has the system's focus again: a client hears which of its elements has it.
+        AccessibilityChanged(
+            {components::AccessibleChange::Focus, m_window.Accessibility().FocusedElement()});
+        return 0;
     case WM_LBUTTONDOWN:
     case WM_MOUSEMOVE:
     case WM_LBUTTONUP:
@@ -334,21 +353,33 @@ void MainWindow::followScrollPosition() {
     InvalidateRect(m_handle, nullptr, FALSE);
 }
 
-bool MainWindow::key(WPARAM virtualKey) {
-    static constexpr struct {
-        WPARAM virtualKey;
-        components::Key key;
-    } kKeys[] = {{VK_UP, components::Key::Up},        {VK_DOWN, components::Key::Down},
-                 {VK_LEFT, components::Key::Left},    {VK_RIGHT, components::Key::Right},
-                 {VK_PRIOR, components::Key::PageUp}, {VK_NEXT, components::Key::PageDown},
-                 {VK_HOME, components::Key::Home},    {VK_END, components::Key::End}};
-    for (const auto& entry : kKeys) {
-        if (entry.virtualKey == virtualKey && m_window.KeyDown(entry.key)) {
-            followScrollPosition();
-            return true;
-        }
-    }
-    return false;
+// Every press of a key the layer knows goes to it; one it does not take is the system's.
+bool MainWindow::key(WPARAM virtualKey, LPARAM flags) {
+    const std::optional<components::KeyPress> press =
+        KeyPressOf(virtualKey, flags, GetKeyState(VK_SHIFT) < 0);
+    if (!press)
+        return false;
+    const components::TPoint before = m_window.ScrollPosition();
+    if (!m_window.KeyDown(*press))
+        return false;
+    const components::TPoint after = m_window.ScrollPosition();
+    if (after.X != before.X || after.Y != before.Y)
+        followScrollPosition();
+    return true;
+}
+
+// The client area's object for Active Accessibility; every other object is the system's.
+LRESULT MainWindow::accessibleObject(WPARAM flags, LPARAM objectId) {
+    if (static_cast<LONG>(objectId) != static_cast<LONG>(OBJID_CLIENT))
+        return DefWindowProcW(m_handle, WM_GETOBJECT, flags, objectId);
+    if (m_accessible == nullptr)
+        m_accessible = new PanelAccessible(m_handle, m_window);
+    return LresultFromObject(__uuidof(IAccessible), flags, m_accessible);
+}
+
+void MainWindow::AccessibilityChanged(const components::AccessibleEvent& event) {
+    if (m_handle != nullptr)
+        NotifyAccessibilityChanged(m_handle, m_window, event);
 }
 
 void MainWindow::mouse(UINT message, LPARAM lParam) {

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "ModalWakeUps.h"
+#include "PanelAccessible.h"
 
 #include "components/HostWindow.h"
 
@@ -34,6 +35,8 @@ class MainWindow {
     void Show(const components::Showing& showing);
     // Paints what is marked now, before anything else is handled.
     void PaintNow();
+    // Tells Active Accessibility's clients of a change in the layer's model.
+    void AccessibilityChanged(const components::AccessibleEvent& event);
     // Keeps the wake-ups coming while a loop of the system's own runs, or stops doing so (calls nest).
     void KeepTickingInModalLoop(bool keep);
 
@@ -48,7 +51,8 @@ class MainWindow {
     void scroll(int bar, WORD request);
     // Moves the bars to the layer's scroll position and paints the client area again.
     void followScrollPosition();
-    bool key(WPARAM virtualKey);
+    bool key(WPARAM virtualKey, LPARAM flags);
+    LRESULT accessibleObject(WPARAM flags, LPARAM objectId);
     void mouse(UINT message, LPARAM lParam);
     void followCapture();
     void paint();
@@ -62,6 +66,8 @@ class MainWindow {
     bool m_layingOut = false;
     bool m_releasingCapture = false;
     std::optional<ModalWakeUps> m_modalWakeUps; // once the window is made
+    PanelAccessible* m_accessible = nullptr;    // once a client asked for it (WM_GETOBJECT)
+    bool m_comStarted = false;                  // this thread's COM apartment is the window's to end
 };
 
 } // namespace win32host

@@ -28,6 +28,11 @@ void Win32Host::OpenWindow(components::HostWindow& window) {
         m_window.reset();
 }
 
+void Win32Host::AccessibilityChanged(const components::AccessibleEvent& event) {
+    if (m_window)
+        m_window->AccessibilityChanged(event);
+}
+
 void Win32Host::CloseWindow(components::HostWindow& window) {
     if (m_hostWindow != &window)
         return;

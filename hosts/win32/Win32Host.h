@@ -26,6 +26,7 @@ class Win32Host : public components::Host {
     void Present(const components::Showing& showing) override;
     void ShowError(const std::string& title, const std::string& message) override;
     void Quit(int status) override;
+    void AccessibilityChanged(const components::AccessibleEvent& event) override;
 
     // Handles messages and the wake-up until Quit; returns the exit status. Waits, never polls.
     int RunEventLoop();
