@@ -13,7 +13,7 @@ JFET_PACKAGES=(
     g++ cmake make
     g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 googletest
     wine wine64
-    xvfb xauth openbox xdotool imagemagick
+    xvfb xauth openbox xdotool x11-xserver-utils imagemagick
 )
 jfet_install_packages
 

@@ -2,8 +2,8 @@
 # express, given by small Windows tools. The driver sets `program` (jfet.exe), `refusing_program` (the test
 # build whose host refuses every wake-up once its event is set), `runner` (run-under-wine.sh), `tools` (the
 # folder of the tools), `work` and `pids`.
-host_tools=(Xvfb openbox xdotool import compare convert display wine)
-host_checks=(opening-size beyond-panel restored-moves pace dpi-start dpi-move keys accessible-tree accessible-events)
+host_tools=(Xvfb openbox xdotool xset import compare convert display wine)
+host_checks=(opening-size beyond-panel restored-moves pace dpi-start dpi-move keys held-key accessible-tree accessible-events)
 source "$driver_folder/wine_accessibility.sh"
 # The density changes while the program runs, as when its window is dragged onto another monitor.
 host_density_at_start=""

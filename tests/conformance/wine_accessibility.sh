@@ -149,3 +149,34 @@ check_accessible_events() {
     done
     [ "$(wc -l <<< "$heard")" = "$(expected_events | wc -l)" ] || fail "other events were heard"
 }
+
+# A held key steps at the system's key-repeat rate, here X's, set to its first repeat after 500 ms and then 4
+# a second (the default, 25 a second, would reach 8 V at once): the steps are the first press and the
+# repeats of the time it was held, as measured here, give or take one for the time the key took to come
+# and go.
+check_held_key() {
+    xset r rate 500 4
+    start_program 0 1
+    press_keys Tab
+    local pressed released held expected low high count
+    pressed="$(now_ms)"
+    xdotool windowactivate --sync "$window" keydown Up
+    sleep 1.6
+    xdotool keyup Up
+    released="$(now_ms)"
+    held=$((released - pressed))
+    # The first press, and a repeat at 500 ms and every 250 ms after.
+    expected=$((2 + (held - 500) / 250)) low=$((expected - 1)) high=$((expected + 1))
+    [ "$high" -lt 8 ] || fail "the key was held $held ms: too long to tell the rate below U_DS's limit"
+    sleep 0.5
+    place_view 0 0
+    shoot
+    for count in $(seq "$low" "$high"); do
+        [ "$(view_differs "$work/shot.png" "$(render key:Tab "$count*key:Up")" 0 0 "$vw" "$vh")" = 0 ] || continue
+        electrons_match key:Tab "$count*key:Up" || continue
+        echo "held $held ms: $count steps"
+        return 0
+    done
+    keep_shot
+    fail "held $held ms at 4 repeats a second after 500 ms, Up stepped U_DS neither of $low to $high times"
+}
