@@ -114,6 +114,7 @@ void TForm::PaintWholePanel() {
 
 void TForm::MouseDown(int x, int y) {
     RunEvent([&] {
+        setKeyboardInUse(false);
         if (m_mouseCapture || !m_panel)
             return;
         m_mouseCapture = m_panel->WindowedControlAt(x, y);
@@ -182,21 +183,17 @@ std::vector<TWinControl*> TForm::TabStops() const {
     return stops;
 }
 
-// From none to the first (the last); past the end to none, the key left to the platform.
+// From none to the first (the last), and round from the last to the first, as Tab goes in a window.
 bool TForm::moveFocus(bool backwards) {
     std::vector<TWinControl*> stops = TabStops();
     std::erase_if(stops, [](const TWinControl* control) { return !control->Visible(); });
     if (stops.empty())
         return false;
-    const auto at = std::find(stops.begin(), stops.end(), m_focused);
     const int count = int(stops.size());
+    const auto at = std::find(stops.begin(), stops.end(), m_focused);
     int next = backwards ? count - 1 : 0;
     if (at != stops.end())
-        next = int(at - stops.begin()) + (backwards ? -1 : 1);
-    if (next < 0 || next >= count) {
-        SetFocusedControl(nullptr);
-        return false;
-    }
+        next = (int(at - stops.begin()) + (backwards ? count - 1 : 1)) % count;
     SetFocusedControl(stops[std::size_t(next)]);
     return true;
 }

@@ -110,10 +110,9 @@ class TForm : public TComponent {
     [[nodiscard]] bool HasMouseCapture() const { return m_mouseCapture != nullptr; }
 
     // The keyboard. Tab moves the focus to the next tab stop in TabOrder (Shift+Tab to the previous one);
-    // from none it goes to the first (the last), and past the last (the first) it leaves none focused and
-    // is not taken, so that the platform may move its own focus on (out of a page's frame). Escape leaves
-    // none focused. Any other key goes to the focused control; a key that no control takes is not taken
-    // either (the window scrolls with it). Returns whether the window took the key.
+    // from none it goes to the first (the last), and from the last round to the first, as in any window.
+    // Escape leaves none focused. Any other key goes to the focused control; a key that no control takes is
+    // not taken either (the window scrolls with it). Returns whether the window took the key.
     bool KeyDown(const KeyPress& press);
     // The mouse button went down somewhere (any button): the focus ring hides until the next key.
     void MouseUsed();

@@ -71,9 +71,11 @@
 // first presses and the system's repeats alike, with Shift and the repeat flag: HostWindow::KeyDown. It
 // maps no key itself: Tab, Shift+Tab and Escape move the focus between the up-downs, the arrows, Home, End,
 // PageUp and PageDown step the focused one (each step exactly a click on that arrow), and a key the panel
-// does not take scrolls; a key the layer does not take at all is the host's (a Tab past the last control
-// lets the platform move its focus on). A host whose platform focuses elements itself (a page's elements)
-// tells the model instead (Accessibility().Focus). The focus ring is the layer's, drawn into the frame.
+// does not take scrolls; a key the layer does not take at all is the host's. Tab goes round the up-downs as
+// in any window. A host whose platform moves the focus between elements itself (a page's focusable
+// elements, which Tab must be able to leave) hands no Tab to the layer: it tells the model where the focus
+// went (Accessibility().Focus) and passes the other keys of a focused element. The focus ring is the
+// layer's, drawn into the frame.
 // The wheel's turns come in 1/120 of a notch, whatever the platform's sign convention: positive turns
 // scroll down and right. One line is kScrollLine window units, a notch three lines; smaller turns add up,
 // the remainder kept.

@@ -70,8 +70,8 @@ class HostWindow {
     // A key pressed on the window, with Shift and the system's repeat flag (KeyPress). The panel takes it
     // first (Tab and Escape move the focus, a focused up-down steps with the arrows, Home, End, PageUp and
     // PageDown, see TForm::KeyDown); a key the panel does not take scrolls as it always has. Returns whether
-    // the layer took it; a key it did not take is the host's (a shortcut, the system menu, the platform's
-    // own focus moving on). When it scrolled, the host moves its bars to ScrollPosition() as for the wheel.
+    // the layer took it; a key it did not take is the host's (a shortcut, the system menu). When it scrolled,
+    // the host moves its bars to ScrollPosition() as for the wheel.
     bool KeyDown(const KeyPress& press);
     [[nodiscard]] TPoint ScrollPosition() const { return m_scrolling.Position(); }
 

@@ -7,6 +7,7 @@ JFET_PACKAGES=(
     desktop-file-utils appstream dpkg-dev file lintian
     xvfb xauth openbox xdotool imagemagick
     weston qt6-wayland
+    dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0
 )
 
 # Installs whichever of the packages is missing.

@@ -21,6 +21,9 @@ class HeadlessHost : public components::Host {
     void Present(const components::Showing& showing) override;
     void ShowError(const std::string& title, const std::string& message) override;
     void Quit(int status) override { quitStatus = status; }
+    void AccessibilityChanged(const components::AccessibleEvent& event) override {
+        accessibleEvents.push_back(event);
+    }
 
     // Moves the clock on by `ms`, waking the window at every wake-up that falls due on the way.
     void Advance(components::Millis ms);
@@ -42,6 +45,7 @@ class HeadlessHost : public components::Host {
     int presents = 0;                        // calls of Present
     std::vector<std::string> errors;         // every report's message, in order
     std::vector<std::string> errorTitles;
+    std::vector<components::AccessibleEvent> accessibleEvents; // every change told, in order
     int windowsOpened = 0;
     int quitStatus = -1; // -1 until Quit
 

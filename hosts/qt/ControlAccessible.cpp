@@ -1,31 +1,26 @@
 #include "ControlAccessible.h"
 
-#include "components/Control.h"
-#include "components/HostWindow.h"
-#include "components/Label.h"
-#include "components/UpDown.h"
+#include "PanelAccessibility.h"
+
+#include "components/AccessibilityModel.h"
 
 #include <QWidget>
 #include <QWindow>
 
 namespace qthost {
 
-ControlAccessible::ControlAccessible(const PanelAccessibility& panel, const components::TControl& control,
-                                     const AccessibleControl& about, const components::HostWindow& window)
-    : m_panel(panel), m_control(control), m_about(about), m_window(window), m_lastValue(valueText()) {}
+using components::AccessibleElement;
+using components::AccessibleRole;
 
-void ControlAccessible::announceChange(PanelAccessibility::Announcer announce) {
-    const QString value = valueText();
-    if (value == m_lastValue)
-        return;
-    m_lastValue = value;
-    if (isSpinButton()) {
-        QAccessibleValueChangeEvent event(this, currentValue());
-        announce(&event);
-    } else {
-        QAccessibleEvent event(this, QAccessible::NameChanged);
-        announce(&event);
-    }
+ControlAccessible::ControlAccessible(const PanelAccessibility& panel, int element)
+    : m_panel(panel), m_element(element) {}
+
+AccessibleElement ControlAccessible::about() const {
+    return m_panel.model().Element(m_element);
+}
+
+bool ControlAccessible::isSpinButton() const {
+    return about().role == AccessibleRole::SpinButton;
 }
 
 QWindow* ControlAccessible::window() const {
@@ -36,25 +31,26 @@ QAccessibleInterface* ControlAccessible::parent() const {
     return QAccessible::queryAccessibleInterface(&m_panel.clientArea());
 }
 
+// A spin button's value is told as spoken ("3 volts"), the way a screen reader reads it out; a label's name
+// is what it shows.
 QString ControlAccessible::text(QAccessible::Text t) const {
+    const AccessibleElement element = about();
     switch (t) {
     case QAccessible::Name:
-        return isSpinButton() ? QString::fromUtf8(m_about.name) : valueText();
+        return QString::fromStdString(element.name);
     case QAccessible::Value:
-        return isSpinButton() ? valueText() : QString();
-    case QAccessible::Description:
-        return QString::fromUtf8(m_about.description);
+        return element.role == AccessibleRole::SpinButton ? QString::fromStdString(element.spokenValue)
+                                                          : QString();
     default:
         return {};
     }
 }
 
-// Where the control is drawn, in screen coordinates: its panel rectangle in the client area (scrolling and
-// scale applied), from the client area's place on the screen.
+// The model's place is in the client area's units: from the client area's place on the screen.
 QRect ControlAccessible::rect() const {
-    const components::Rect client = m_window.ClientRectCovering(m_control.BoundsRect());
+    const components::Rect place = about().place;
     const QPoint origin = m_panel.clientArea().mapToGlobal(QPoint(0, 0));
-    return {origin.x() + client.x, origin.y() + client.y, client.width, client.height};
+    return {origin.x() + place.x, origin.y() + place.y, place.width, place.height};
 }
 
 QAccessible::Role ControlAccessible::role() const {
@@ -62,42 +58,83 @@ QAccessible::Role ControlAccessible::role() const {
 }
 
 QAccessible::State ControlAccessible::state() const {
+    const AccessibleElement element = about();
     QAccessible::State state;
-    state.invisible = !m_control.Visible();
-    state.readOnly = true;
+    state.focusable = element.role == AccessibleRole::SpinButton;
+    state.focused = element.focused && element.role == AccessibleRole::SpinButton;
+    state.readOnly = element.role == AccessibleRole::Label;
     return state;
 }
 
+// A readout is the label of its spin button, and the spin button is labelled by it.
+QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
+ControlAccessible::relations(QAccessible::Relation match) const {
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> related;
+    const AccessibleElement element = about();
+    if (element.role == AccessibleRole::Label && (match & QAccessible::Labelled)) {
+        if (ControlAccessible* spin = m_panel.elementInterface(element.labelFor))
+            related.append({spin, QAccessible::Labelled});
+    }
+    if (element.role == AccessibleRole::SpinButton && (match & QAccessible::Label)) {
+        for (int index = 1; index < m_panel.model().ElementCount(); ++index)
+            if (m_panel.model().Element(index).labelFor == m_element)
+                if (ControlAccessible* label = m_panel.elementInterface(index))
+                    related.append({label, QAccessible::Label});
+    }
+    return related;
+}
+
 void* ControlAccessible::interface_cast(QAccessible::InterfaceType type) {
-    if (type == QAccessible::ValueInterface && isSpinButton())
+    if (!isSpinButton())
+        return nullptr;
+    if (type == QAccessible::ValueInterface)
         return static_cast<QAccessibleValueInterface*>(this);
+    if (type == QAccessible::ActionInterface)
+        return static_cast<QAccessibleActionInterface*>(this);
     return nullptr;
 }
 
 QVariant ControlAccessible::currentValue() const {
-    return upDown().Position();
+    return about().value;
+}
+
+// Step by step towards the value asked for, each step a click, until it is reached or a limit holds.
+void ControlAccessible::setCurrentValue(const QVariant& value) {
+    const int target = value.toInt();
+    components::AccessibilityModel& model = m_panel.model();
+    for (int guard = about().maximum - about().minimum; guard >= 0; --guard) {
+        const int now = about().value;
+        if (now == target || !(now < target ? model.Increment(m_element) : model.Decrement(m_element)))
+            return;
+        if (about().value == now)
+            return; // at a limit
+    }
 }
 
 QVariant ControlAccessible::maximumValue() const {
-    return upDown().Max;
+    return about().maximum;
 }
 
 QVariant ControlAccessible::minimumValue() const {
-    return upDown().Min;
+    return about().minimum;
 }
 
 QVariant ControlAccessible::minimumStepSize() const {
-    return upDown().Increment;
+    return about().increment;
 }
 
-const components::TUpDown& ControlAccessible::upDown() const {
-    return static_cast<const components::TUpDown&>(m_control);
+QStringList ControlAccessible::actionNames() const {
+    return {increaseAction(), decreaseAction(), setFocusAction()};
 }
 
-QString ControlAccessible::valueText() const {
-    if (isSpinButton())
-        return QString::number(upDown().Position()) + " V";
-    return QString::fromStdString(static_cast<const components::TLabel&>(m_control).Caption());
+void ControlAccessible::doAction(const QString& actionName) {
+    components::AccessibilityModel& model = m_panel.model();
+    if (actionName == increaseAction())
+        model.Increment(m_element);
+    else if (actionName == decreaseAction())
+        model.Decrement(m_element);
+    else if (actionName == setFocusAction())
+        model.Focus(m_element);
 }
 
 } // namespace qthost

@@ -1,29 +1,27 @@
 #pragma once
 
-#include "PanelAccessibility.h"
+#include "components/Accessible.h"
 
 #include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QAccessibleValueInterface>
 #include <QString>
-
-namespace components {
-class HostWindow;
-class TControl;
-class TLabel;
-class TUpDown;
-} // namespace components
+#include <QStringList>
 
 namespace qthost {
 
-// One control of the panel, a child of the client area without a widget of its own: a spin button with its
-// value in volts and its range, or a label with its text, at the rectangle where it is drawn on screen.
-class ControlAccessible : public QAccessibleInterface, public QAccessibleValueInterface {
-  public:
-    ControlAccessible(const PanelAccessibility& panel, const components::TControl& control,
-                      const AccessibleControl& about, const components::HostWindow& window);
+class PanelAccessibility;
 
-    // A change of value or text since the last call: tells assistive technology.
-    void announceChange(PanelAccessibility::Announcer announce);
+// One element of the layer's accessibility model below the window, a child of the client area without a
+// widget of its own: a spin button (value, range, increment and decrement) or a readout label, at the
+// rectangle where it is drawn on screen. Everything it says is the model's, read anew at every question.
+class ControlAccessible : public QAccessibleInterface,
+                          public QAccessibleValueInterface,
+                          public QAccessibleActionInterface {
+  public:
+    ControlAccessible(const PanelAccessibility& panel, int element);
+
+    [[nodiscard]] int element() const { return m_element; }
 
     // QAccessibleInterface
     [[nodiscard]] bool isValid() const override { return true; }
@@ -40,25 +38,28 @@ class ControlAccessible : public QAccessibleInterface, public QAccessibleValueIn
     [[nodiscard]] QRect rect() const override;
     [[nodiscard]] QAccessible::Role role() const override;
     [[nodiscard]] QAccessible::State state() const override;
+    [[nodiscard]] QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
+    relations(QAccessible::Relation match) const override;
     void* interface_cast(QAccessible::InterfaceType type) override;
 
-    // QAccessibleValueInterface, in volts; the value is for reading (the learner sets it with the arrows).
+    // QAccessibleValueInterface: the position; a value set is reached by clicks on the arrows, one a step.
     [[nodiscard]] QVariant currentValue() const override;
-    void setCurrentValue(const QVariant&) override {}
+    void setCurrentValue(const QVariant& value) override;
     [[nodiscard]] QVariant maximumValue() const override;
     [[nodiscard]] QVariant minimumValue() const override;
     [[nodiscard]] QVariant minimumStepSize() const override;
 
+    // QAccessibleActionInterface: increase and decrease are clicks on the arrows; focus gives it the focus.
+    [[nodiscard]] QStringList actionNames() const override;
+    void doAction(const QString& actionName) override;
+    [[nodiscard]] QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
   private:
-    [[nodiscard]] bool isSpinButton() const { return m_about.kind == AccessibleControl::Kind::SpinButton; }
-    [[nodiscard]] const components::TUpDown& upDown() const;
-    [[nodiscard]] QString valueText() const;
+    [[nodiscard]] components::AccessibleElement about() const;
+    [[nodiscard]] bool isSpinButton() const;
 
     const PanelAccessibility& m_panel;
-    const components::TControl& m_control;
-    const AccessibleControl& m_about;
-    const components::HostWindow& m_window;
-    QString m_lastValue;
+    int m_element;
 };
 
 } // namespace qthost

@@ -1,9 +1,7 @@
 #include "DesktopHost.h"
 
-#include "FormWindow.h"
-
+#include "components/HostWindow.h"
 #include "desktop/About.h"
-#include "src/JFET.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -14,18 +12,6 @@
 #include <cstdio>
 
 namespace qthost {
-
-namespace {
-
-// The two up-downs and their readouts, as a screen reader names them.
-const AccessibleControl kAccessibleControls[] = {
-    {"UpDown1", AccessibleControl::Kind::SpinButton, "U_GS", "gate-source voltage, 0 to 4 V"},
-    {"UpDown2", AccessibleControl::Kind::SpinButton, "U_DS", "drain-source voltage, 0 to 8 V"},
-    {"Label1", AccessibleControl::Kind::Label, "", "U_GS readout"},
-    {"Label2", AccessibleControl::Kind::Label, "", "U_DS readout"},
-};
-
-} // namespace
 
 void IdentifyApplication() {
     // Qt names a hidden helper window after the application; a name apart from the window's title keeps a
@@ -63,24 +49,8 @@ bool DesktopHost::acceptFactor(components::HostWindow& window) {
 }
 
 void DesktopHost::OpenWindow(components::HostWindow& window) {
-    if (!acceptFactor(window))
-        return;
-    PanelAccessibility::InstallFactory();
-    QtHost::OpenWindow(window);
-    if (MainWindow() && jfet::Form1)
-        m_accessibility = std::make_unique<PanelAccessibility>(*MainWindow()->viewport(), *jfet::Form1,
-                                                               window, kAccessibleControls);
-}
-
-void DesktopHost::CloseWindow(components::HostWindow& window) {
-    m_accessibility.reset();
-    QtHost::CloseWindow(window);
-}
-
-void DesktopHost::Present(const components::Showing& showing) {
-    QtHost::Present(showing);
-    if (m_accessibility)
-        m_accessibility->announceChanges();
+    if (acceptFactor(window))
+        QtHost::OpenWindow(window);
 }
 
 } // namespace qthost

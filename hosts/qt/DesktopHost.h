@@ -1,9 +1,6 @@
 #pragma once
 
-#include "PanelAccessibility.h"
 #include "QtHost.h"
-
-#include <memory>
 
 namespace qthost {
 
@@ -12,7 +9,7 @@ namespace qthost {
 void IdentifyApplication();
 
 // The Qt host as the desktop program runs it: the panel at a whole factor the learner chose, refused when the
-// window would not fit the screen, and the panel's controls told to assistive technology.
+// window would not fit the screen.
 class DesktopHost : public QtHost {
   public:
     static constexpr int kRefusedStatus = 2;
@@ -22,17 +19,11 @@ class DesktopHost : public QtHost {
     ~DesktopHost() override;
 
     void OpenWindow(components::HostWindow& window) override;
-    void CloseWindow(components::HostWindow& window) override;
-    void Present(const components::Showing& showing) override;
-
-    [[nodiscard]] PanelAccessibility* Accessibility() const { return m_accessibility.get(); }
 
   private:
     // Whether the chosen factor fits the screen; if not, says so and leaves the event loop with
     // kRefusedStatus as soon as it runs.
     bool acceptFactor(components::HostWindow& window);
-
-    std::unique_ptr<PanelAccessibility> m_accessibility;
 };
 
 } // namespace qthost

@@ -12,6 +12,8 @@
 #include <QStyle>
 #include <QWheelEvent>
 
+#include <optional>
+
 namespace qthost {
 
 namespace {
@@ -165,27 +167,58 @@ void FormWindow::wheelEvent(QWheelEvent* event) {
     event->accept();
 }
 
-void FormWindow::keyPressEvent(QKeyEvent* event) {
+namespace {
+
+// The layer's key for a Qt key press, with Shift and the system's repeat: Shift only with Tab (Qt calls
+// Shift+Tab Backtab), no other modifier but the keypad's.
+std::optional<components::KeyPress> layerKey(const QKeyEvent& event) {
     static constexpr struct {
         int qtKey;
         components::Key key;
     } kKeys[] = {{Qt::Key_Up, components::Key::Up},         {Qt::Key_Down, components::Key::Down},
                  {Qt::Key_Left, components::Key::Left},     {Qt::Key_Right, components::Key::Right},
                  {Qt::Key_PageUp, components::Key::PageUp}, {Qt::Key_PageDown, components::Key::PageDown},
-                 {Qt::Key_Home, components::Key::Home},     {Qt::Key_End, components::Key::End}};
-    if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
-        for (const auto& entry : kKeys) {
-            if (event->key() == entry.qtKey && m_window.KeyDown(entry.key)) {
-                followScrollPosition();
-                return;
-            }
-        }
-    }
-    QWidget::keyPressEvent(event);
+                 {Qt::Key_Home, components::Key::Home},     {Qt::Key_End, components::Key::End},
+                 {Qt::Key_Tab, components::Key::Tab},       {Qt::Key_Backtab, components::Key::Tab},
+                 {Qt::Key_Escape, components::Key::Escape}};
+    const bool tab = event.key() == Qt::Key_Tab || event.key() == Qt::Key_Backtab;
+    const Qt::KeyboardModifiers allowed = Qt::KeypadModifier | (tab ? Qt::ShiftModifier : Qt::NoModifier);
+    if (event.modifiers() & ~allowed)
+        return std::nullopt;
+    for (const auto& entry : kKeys)
+        if (event.key() == entry.qtKey)
+            return components::KeyPress(entry.key)
+                .Shifted(event.key() == Qt::Key_Backtab || (event.modifiers() & Qt::ShiftModifier))
+                .Repeated(event.isAutoRepeat());
+    return std::nullopt;
+}
+
+} // namespace
+
+// The layer decides what a key does: the focus, a step of an up-down, or scrolling.
+bool FormWindow::passKey(QKeyEvent& event) {
+    const std::optional<components::KeyPress> press = layerKey(event);
+    if (!press || !m_window.KeyDown(*press))
+        return false;
+    followScrollPosition();
+    event.accept();
+    return true;
+}
+
+void FormWindow::keyPressEvent(QKeyEvent* event) {
+    if (!passKey(*event))
+        QWidget::keyPressEvent(event);
 }
 
 bool FormWindow::event(QEvent* event) {
     switch (event->type()) {
+    case QEvent::KeyPress:
+        // Qt moves its own focus with Tab before the key reaches keyPressEvent: the layer has it first.
+        if (const auto* key = static_cast<QKeyEvent*>(event);
+            (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) &&
+            passKey(*static_cast<QKeyEvent*>(event)))
+            return true;
+        break;
     case QEvent::WindowDeactivate:
     case QEvent::WindowBlocked:
         // Another window took the mouse: a held button counts as let go elsewhere.

@@ -11,6 +11,7 @@
 
 #include <span>
 
+class QKeyEvent;
 class QScrollBar;
 
 namespace components {
@@ -60,6 +61,8 @@ class FormWindow : public PanelView {
     [[nodiscard]] bool hasFrame() const;
     QScrollBar* makeBar(Qt::Orientation orientation);
     void scrolled();
+    // Hands a key press to the layer; returns whether it took it.
+    bool passKey(QKeyEvent& event);
     // Moves the bars to the layer's scroll position after the wheel or a key moved it.
     void followScrollPosition();
     // The screen's area for windows, in window units.

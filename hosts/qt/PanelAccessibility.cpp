@@ -3,14 +3,13 @@
 #include "ControlAccessible.h"
 #include "PanelView.h"
 
-#include "components/Control.h"
-#include "components/Form.h"
+#include "components/AccessibilityModel.h"
+#include "components/HostWindow.h"
 
 #include <QAccessibleWidget>
 #include <QWidget>
 
 #include <algorithm>
-#include <cassert>
 
 namespace qthost {
 
@@ -26,7 +25,7 @@ PanelAccessibility* panelOf(QObject* clientArea) {
     return nullptr;
 }
 
-// The client area: a widget as Qt sees it, whose children are the panel's controls.
+// The client area: a widget as Qt sees it, the model's window, whose children are the model's elements.
 class ClientAreaAccessible : public QAccessibleWidget {
   public:
     // A window that is its own client area is told as a window.
@@ -56,6 +55,21 @@ class ClientAreaAccessible : public QAccessibleWidget {
                 return control;
         return QAccessibleWidget::childAt(x, y);
     }
+    [[nodiscard]] QAccessibleInterface* focusChild() const override {
+        if (PanelAccessibility* panel = panelOf(object()))
+            if (ControlAccessible* focused = panel->elementInterface(panel->model().FocusedElement()))
+                return focused;
+        return QAccessibleWidget::focusChild();
+    }
+    // The window's name and the whole state as its description come from the model.
+    [[nodiscard]] QString text(QAccessible::Text t) const override {
+        PanelAccessibility* panel = panelOf(object());
+        if (!panel || (t != QAccessible::Name && t != QAccessible::Description))
+            return QAccessibleWidget::text(t);
+        const components::AccessibleElement window =
+            panel->model().Element(components::AccessibilityModel::kWindow);
+        return QString::fromStdString(t == QAccessible::Name ? window.name : window.description);
+    }
 
   private:
     [[nodiscard]] const std::vector<ControlAccessible*>& controls() const {
@@ -65,8 +79,8 @@ class ClientAreaAccessible : public QAccessibleWidget {
     }
 };
 
-// Every panel view is a client area with the panel's controls as children: made so from its first question,
-// also before the view has its panel, whose controls are looked up at each question.
+// Every panel view is a client area with the model's elements as children: made so from its first question,
+// also before the view has its panel.
 QAccessibleInterface* clientAreaFactory(const QString&, QObject* object) {
     if (auto* view = dynamic_cast<PanelView*>(object))
         return new ClientAreaAccessible(view);
@@ -80,27 +94,10 @@ void PanelAccessibility::InstallFactory() {
     (void)installed;
 }
 
-PanelAccessibility::PanelAccessibility(QWidget& clientArea, components::TForm& form,
-                                       components::HostWindow& window,
-                                       std::span<const AccessibleControl> controls)
-    : m_clientArea(clientArea), m_form(form), m_window(window), m_about(controls) {
+PanelAccessibility::PanelAccessibility(QWidget& clientArea, components::HostWindow& window)
+    : m_clientArea(clientArea), m_window(window) {
     InstallFactory();
     livePanels.push_back(this);
-}
-
-const std::vector<ControlAccessible*>& PanelAccessibility::controls() const {
-    if (m_controlsMade)
-        return m_controls;
-    m_controlsMade = true;
-    for (const AccessibleControl& about : m_about) {
-        auto* control = dynamic_cast<const components::TControl*>(m_form.FindComponent(about.component));
-        assert(control && "an accessible control names a control of the form");
-        if (!control)
-            continue;
-        m_controls.push_back(new ControlAccessible(*this, *control, about, m_window));
-        QAccessible::registerAccessibleInterface(m_controls.back());
-    }
-    return m_controls;
 }
 
 PanelAccessibility::~PanelAccessibility() {
@@ -109,9 +106,56 @@ PanelAccessibility::~PanelAccessibility() {
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(control));
 }
 
-void PanelAccessibility::announceChanges() {
-    for (ControlAccessible* control : m_controls)
-        control->announceChange(m_announce);
+components::AccessibilityModel& PanelAccessibility::model() const {
+    return m_window.Accessibility();
+}
+
+const std::vector<ControlAccessible*>& PanelAccessibility::controls() const {
+    if (m_controlsMade)
+        return m_controls;
+    m_controlsMade = true;
+    for (int element = 1; element < model().ElementCount(); ++element) {
+        m_controls.push_back(new ControlAccessible(*this, element));
+        QAccessible::registerAccessibleInterface(m_controls.back());
+    }
+    return m_controls;
+}
+
+ControlAccessible* PanelAccessibility::elementInterface(int element) const {
+    const auto& list = controls();
+    return element >= 1 && element <= int(list.size()) ? list[std::size_t(element - 1)] : nullptr;
+}
+
+QAccessibleInterface* PanelAccessibility::interfaceOf(int element) const {
+    if (element == components::AccessibilityModel::kWindow)
+        return QAccessible::queryAccessibleInterface(&m_clientArea);
+    return elementInterface(element);
+}
+
+void PanelAccessibility::tell(const components::AccessibleEvent& event) {
+    // While no assistive technology listens, Qt drops the events: nothing need be made for them.
+    if (m_announce == &QAccessible::updateAccessibility && !QAccessible::isActive())
+        return;
+    QAccessibleInterface* source = interfaceOf(event.element);
+    if (source == nullptr)
+        return;
+    switch (event.change) {
+    case components::AccessibleChange::Value: {
+        QAccessibleValueChangeEvent change(source, model().Element(event.element).value);
+        m_announce(&change);
+        break;
+    }
+    case components::AccessibleChange::Description: {
+        QAccessibleEvent change(source, QAccessible::DescriptionChanged);
+        m_announce(&change);
+        break;
+    }
+    case components::AccessibleChange::Focus: {
+        QAccessibleEvent change(source, QAccessible::Focus);
+        m_announce(&change);
+        break;
+    }
+    }
 }
 
 } // namespace qthost

@@ -1,10 +1,12 @@
 #include "QtHost.h"
 
 #include "FormWindow.h"
+#include "PanelAccessibility.h"
 
 #include "components/HostWindow.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <QMessageBox>
 
 #include <algorithm>
@@ -41,16 +43,24 @@ bool QtHost::WakeAt(components::Millis at, components::Millis) {
     return true;
 }
 
+// The accessibility factory is installed before the window is made, so that Qt never takes the window for a
+// plain widget; the language is the one the system's locale shows its texts in (LANGUAGE, LC_ALL,
+// LC_MESSAGES, LANG), or the default locale's where a program set one.
 void QtHost::OpenWindow(components::HostWindow& window) {
     m_hostWindow = &window;
     window.SetFixedFactor(m_fixedFactor);
+    const QLocale locale;
+    window.Accessibility().SetLanguageTag(locale.uiLanguages().value(0, locale.name()).toStdString());
+    PanelAccessibility::InstallFactory();
     m_window = std::make_unique<FormWindow>(window);
+    m_accessibility = std::make_unique<PanelAccessibility>(*m_window->viewport(), window);
     m_window->open();
 }
 
 void QtHost::CloseWindow(components::HostWindow& window) {
     if (m_hostWindow != &window)
         return;
+    m_accessibility.reset();
     m_window.reset();
     m_hostWindow = nullptr;
     m_wakeUp.stop();
@@ -70,6 +80,11 @@ void QtHost::ShowError(const std::string& title, const std::string& message) {
 
 void QtHost::showMessageBox(QWidget* parent, const QString& title, const QString& message) {
     QMessageBox::critical(parent, title, message);
+}
+
+void QtHost::AccessibilityChanged(const components::AccessibleEvent& event) {
+    if (m_accessibility)
+        m_accessibility->tell(event);
 }
 
 void QtHost::Quit(int status) {

@@ -1,10 +1,13 @@
-// The program's window as assistive technology sees it through Qt's accessibility: the two up-downs as spin
-// buttons with their value in volts and their range, the readouts as labels, each where it is drawn, and a
-// value change announced after a click. None of it changes a pixel.
+// The program's window as assistive technology sees it through Qt's accessibility, from the layer's model:
+// the two up-downs as spin buttons with their value in volts, their range and actions, the readouts as their
+// labels, each where it is drawn, the whole state as the window's description, in the system locale's
+// language; a step heard as one value change and one description change, whether a click, a key or an action
+// made it; the keyboard's focus. None of it changes a pixel.
 #include "PanelChecks.h"
 
 #include "hosts/qt/DesktopHost.h"
 #include "hosts/qt/FormWindow.h"
+#include "hosts/qt/PanelAccessibility.h"
 
 #include "components/HostWindow.h"
 
@@ -15,10 +18,13 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QAccessibleValueInterface>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLocale>
 #include <QScrollBar>
 #include <QTest>
 
@@ -35,8 +41,8 @@ struct Expected {
     int maximum; // spin buttons only
 };
 
-const Expected kGateSpin{"U_GS", QAccessible::SpinBox, {72, 57, 17, 25}, 4};
-const Expected kDrainSpin{"U_DS", QAccessible::SpinBox, {272, 209, 17, 25}, 8};
+const Expected kGateSpin{"Gate-source voltage U GS", QAccessible::SpinBox, {72, 57, 17, 25}, 4};
+const Expected kDrainSpin{"Drain-source voltage U DS", QAccessible::SpinBox, {272, 209, 17, 25}, 8};
 const QPoint kGateUp(72 + 8, 57 + 5);
 const QPoint kDrainDown(272 + 8, 209 + 19);
 
@@ -49,7 +55,7 @@ void collect(QAccessibleInterface* root, std::vector<QAccessibleInterface*>& int
         }
 }
 
-// What the window announced: value changes and name changes of the panel's controls.
+// What the window announced: value changes, description changes and the focus.
 struct Heard {
     QAccessible::Event type;
     QAccessibleInterface* source;
@@ -60,13 +66,17 @@ void listen(QAccessibleEvent* event) {
     if (event->type() == QAccessible::ValueChanged)
         heard.push_back({event->type(), event->accessibleInterface(),
                          static_cast<QAccessibleValueChangeEvent*>(event)->value()});
-    else if (event->type() == QAccessible::NameChanged && event->object() == nullptr)
+    else if (event->type() == QAccessible::DescriptionChanged || event->type() == QAccessible::Focus)
         heard.push_back({event->type(), event->accessibleInterface(), {}});
 }
 
 class Accessibility : public ::testing::Test {
   protected:
-    void SetUp() override {
+    void SetUp() override { start(QLocale(QLocale::English, QLocale::UnitedKingdom)); }
+    // The program started in a system locale of this language.
+    void start(const QLocale& locale) {
+        m_program.reset();
+        QLocale::setDefault(locale);
         jfet::Ugs = jfet::Uds = jfet::Pinched = jfet::ChannelOpen = 0;
         m_program = jfet::Program::Start(m_host);
         ASSERT_NE(m_host.MainWindow(), nullptr);
@@ -77,7 +87,10 @@ class Accessibility : public ::testing::Test {
         m_host.Accessibility()->announceThrough(listen);
         heard.clear();
     }
-    void TearDown() override { m_program.reset(); }
+    void TearDown() override {
+        m_program.reset();
+        QLocale::setDefault(QLocale::system());
+    }
 
     [[nodiscard]] qthost::FormWindow& window() const { return *m_host.MainWindow(); }
     [[nodiscard]] const components::PixelScale& scale() const { return window().hostWindow().Scale(); }
@@ -121,15 +134,21 @@ void checkSpinButton(QAccessibleInterface* spin, const Expected& expected, int p
     EXPECT_EQ(value->minimumValue().toInt(), 0);
     EXPECT_EQ(value->maximumValue().toInt(), expected.maximum);
     EXPECT_EQ(value->minimumStepSize().toInt(), 1);
-    EXPECT_EQ(spin->text(QAccessible::Value), QString::number(position) + " V");
+    EXPECT_EQ(spin->text(QAccessible::Value),
+              QString::number(position) + (position == 1 ? " volt" : " volts"));
     EXPECT_EQ(spin->rect(), screenRect);
     EXPECT_FALSE(spin->state().invisible);
-    EXPECT_FALSE(spin->state().focusable) << "the up-downs are no tab stops";
+    EXPECT_TRUE(spin->state().focusable) << "the up-downs are tab stops";
+    QAccessibleActionInterface* actions = spin->actionInterface();
+    ASSERT_NE(actions, nullptr);
+    EXPECT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::increaseAction()));
+    EXPECT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::decreaseAction()));
 }
 
 TEST_F(Accessibility, UpDownsAreSpinButtonsInVoltsWhereTheyAreDrawn) {
-    checkSpinButton(find(QAccessible::SpinBox, "U_GS"), kGateSpin, 0, onScreen(kGateSpin.panelRect));
-    checkSpinButton(find(QAccessible::SpinBox, "U_DS"), kDrainSpin, 0, onScreen(kDrainSpin.panelRect));
+    checkSpinButton(find(QAccessible::SpinBox, kGateSpin.name), kGateSpin, 0, onScreen(kGateSpin.panelRect));
+    checkSpinButton(find(QAccessible::SpinBox, kDrainSpin.name), kDrainSpin, 0,
+                    onScreen(kDrainSpin.panelRect));
 }
 
 TEST_F(Accessibility, ReadoutsAreLabelsWithTheirTextWhereTheyAreDrawn) {
@@ -147,7 +166,34 @@ TEST_F(Accessibility, ReadoutsAreLabelsWithTheirTextWhereTheyAreDrawn) {
                 readout = node;
         ASSERT_NE(readout, nullptr) << "a label at " << bounds;
         EXPECT_EQ(readout->text(QAccessible::Name), "0 V");
+        const auto labelled = readout->relations(QAccessible::Labelled);
+        ASSERT_EQ(labelled.size(), 1);
+        EXPECT_EQ(labelled[0].first->role(), QAccessible::SpinBox) << "a readout labels its spin button";
+        EXPECT_EQ(labelled[0].first->relations(QAccessible::Label).value(0).first, readout);
     }
+}
+
+TEST_F(Accessibility, TheWindowIsDescribedByTheWholeState) {
+    QAccessibleInterface* clientArea = QAccessible::queryAccessibleInterface(window().viewport());
+    ASSERT_NE(clientArea, nullptr);
+    EXPECT_EQ(clientArea->text(QAccessible::Name), "JFET");
+    EXPECT_EQ(
+        clientArea->text(QAccessible::Description),
+        "Ohmic region: the channel is open. U GS 0 volts, U DS 0 volts, drain current 0.0 milliamperes.");
+}
+
+TEST_F(Accessibility, InACzechLocaleEverythingIsCzech) {
+    start(QLocale(QLocale::Czech, QLocale::CzechRepublic));
+    QAccessibleInterface* gate = find(QAccessible::SpinBox, "Napětí hradlo–emitor U GS");
+    ASSERT_NE(gate, nullptr);
+    EXPECT_EQ(gate->text(QAccessible::Value), "0 voltů");
+    click(kGateUp);
+    EXPECT_EQ(gate->text(QAccessible::Value), "1 volt");
+    QAccessibleInterface* clientArea = QAccessible::queryAccessibleInterface(window().viewport());
+    EXPECT_EQ(
+        clientArea->text(QAccessible::Description),
+        "Odporová oblast: kanál je otevřený. U GS 1 volt, U DS 0 voltů, proud kolektoru 0,0 miliampéru.");
+    EXPECT_NE(find(QAccessible::SpinBox, "Napětí kolektor–emitor U DS"), nullptr);
 }
 
 TEST_F(Accessibility, PointingAtAControlFindsIt) {
@@ -156,37 +202,108 @@ TEST_F(Accessibility, PointingAtAControlFindsIt) {
     const QPoint middle = onScreen(kDrainSpin.panelRect).center();
     QAccessibleInterface* found = clientArea->childAt(middle.x(), middle.y());
     ASSERT_NE(found, nullptr);
-    EXPECT_EQ(found->text(QAccessible::Name), "U_DS");
+    EXPECT_EQ(found->text(QAccessible::Name), kDrainSpin.name);
     EXPECT_EQ(found->parent(), clientArea);
     EXPECT_EQ(clientArea->child(clientArea->indexOfChild(found)), found);
 }
 
-TEST_F(Accessibility, AClickThatMovesAnUpDownIsAnnouncedAsAValueChange) {
-    QAccessibleInterface* gate = find(QAccessible::SpinBox, "U_GS");
+// One step, one value change of that spin button and one change of the window's description.
+void expectOneStepHeard(QAccessibleInterface* spin, QAccessibleInterface* clientArea, int value) {
+    int values = 0, descriptions = 0;
+    for (const Heard& h : heard) {
+        if (h.type == QAccessible::ValueChanged) {
+            ++values;
+            EXPECT_EQ(h.source, spin);
+            EXPECT_EQ(h.value.toInt(), value);
+        }
+        if (h.type == QAccessible::DescriptionChanged) {
+            ++descriptions;
+            EXPECT_EQ(h.source, clientArea);
+        }
+    }
+    EXPECT_EQ(values, 1);
+    EXPECT_EQ(descriptions, 1);
+}
+
+TEST_F(Accessibility, AStepByClickKeyOrActionIsHeardOnce) {
+    QAccessibleInterface* gate = find(QAccessible::SpinBox, kGateSpin.name);
+    QAccessibleInterface* drain = find(QAccessible::SpinBox, kDrainSpin.name);
+    QAccessibleInterface* clientArea = QAccessible::queryAccessibleInterface(window().viewport());
     ASSERT_NE(gate, nullptr);
+    ASSERT_NE(drain, nullptr);
+
     click(kGateUp);
     ASSERT_EQ(jfet::Ugs, 1);
-    std::vector<Heard> values;
-    bool readoutRenamed = false;
-    for (const Heard& h : heard) {
-        if (h.type == QAccessible::ValueChanged)
-            values.push_back(h);
-        readoutRenamed |=
-            h.type == QAccessible::NameChanged && h.source && h.source->text(QAccessible::Name) == "1 V";
-    }
-    ASSERT_EQ(values.size(), 1u);
-    EXPECT_EQ(values[0].source, gate);
-    EXPECT_EQ(values[0].value.toInt(), 1);
-    EXPECT_TRUE(readoutRenamed) << "the U_GS readout's new text is announced";
+    expectOneStepHeard(gate, clientArea, 1);
     checkSpinButton(gate, kGateSpin, 1, onScreen(kGateSpin.panelRect));
     EXPECT_NE(find(QAccessible::StaticText, "1 V"), nullptr);
 
+    heard.clear();
+    QTest::keyClick(window().viewport(), Qt::Key_Up); // the click left U_GS focused
+    ASSERT_EQ(jfet::Ugs, 2);
+    expectOneStepHeard(gate, clientArea, 2);
+
+    heard.clear();
+    drain->actionInterface()->doAction(QAccessibleActionInterface::increaseAction());
+    ASSERT_EQ(jfet::Uds, 1);
+    expectOneStepHeard(drain, clientArea, 1);
+
+    heard.clear();
+    drain->valueInterface()->setCurrentValue(4);
+    ASSERT_EQ(jfet::Uds, 4);
+    EXPECT_EQ(heard.size(), 6u) << "a value set is three steps, each heard";
+
     // At the lower limit the click changes nothing, and nothing is announced.
+    heard.clear();
+    click(kDrainDown);
+    click(kDrainDown);
+    click(kDrainDown);
+    click(kDrainDown);
     heard.clear();
     click(kDrainDown);
     EXPECT_EQ(jfet::Uds, 0);
     for (const Heard& h : heard)
         EXPECT_NE(h.type, QAccessible::ValueChanged);
+}
+
+// Tab moves the focus through the window's keys, in TabOrder (U_DS first), and assistive technology hears it;
+// Escape leaves none focused. The window's pixels show the layer's ring meanwhile, as its frame has it.
+TEST_F(Accessibility, TheKeyboardFocusIsTheModelsAndIsHeard) {
+    QAccessibleInterface* gate = find(QAccessible::SpinBox, kGateSpin.name);
+    QAccessibleInterface* drain = find(QAccessible::SpinBox, kDrainSpin.name);
+    QAccessibleInterface* clientArea = QAccessible::queryAccessibleInterface(window().viewport());
+    ASSERT_NE(gate, nullptr);
+    EXPECT_FALSE(gate->state().focused);
+    EXPECT_FALSE(drain->state().focused);
+
+    QTest::keyClick(window().viewport(), Qt::Key_Tab);
+    EXPECT_TRUE(drain->state().focused);
+    EXPECT_EQ(clientArea->focusChild(), drain);
+    ASSERT_FALSE(heard.empty());
+    EXPECT_EQ(heard.back().type, QAccessible::Focus);
+    EXPECT_EQ(heard.back().source, drain);
+
+    QTest::keyClick(window().viewport(), Qt::Key_Tab);
+    EXPECT_TRUE(gate->state().focused);
+    QTest::keyClick(window().viewport(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_TRUE(drain->state().focused);
+    ASSERT_TRUE(jfet::Form1->FocusRingShown());
+    QTest::keyClick(window().viewport(), Qt::Key_End);
+    EXPECT_EQ(jfet::Uds, 8);
+    QTest::keyClick(window().viewport(), Qt::Key_Escape);
+    EXPECT_FALSE(drain->state().focused);
+    EXPECT_EQ(heard.back().source, clientArea) << "the focus went back to the window";
+
+    // A held key: the system's repeats step once each.
+    QTest::keyClick(window().viewport(), Qt::Key_Tab);
+    QTest::keyClick(window().viewport(), Qt::Key_Tab);
+    QTest::keyPress(window().viewport(), Qt::Key_Up);
+    for (int repeat = 0; repeat < 2; ++repeat) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier, QString(), /*autorep=*/true);
+        QApplication::sendEvent(window().viewport(), &press);
+    }
+    QTest::keyRelease(window().viewport(), Qt::Key_Up);
+    EXPECT_EQ(jfet::Ugs, 3);
 }
 
 TEST_F(Accessibility, RectanglesFollowTheScrolledPanel) {
@@ -200,7 +317,7 @@ TEST_F(Accessibility, RectanglesFollowTheScrolledPanel) {
     EXPECT_EQ(expected.topLeft(),
               onScreen({0, 0, 1, 1}).topLeft() +
                   QPoint(int(72 * scale().unitsPerPanelPixel()), int(57 * scale().unitsPerPanelPixel())));
-    EXPECT_EQ(find(QAccessible::SpinBox, "U_GS")->rect(), expected);
+    EXPECT_EQ(find(QAccessible::SpinBox, kGateSpin.name)->rect(), expected);
     EXPECT_LT(expected.x(), window().viewport()->mapToGlobal(QPoint(72, 57)).x())
         << "the panel scrolled left";
 }
@@ -208,6 +325,8 @@ TEST_F(Accessibility, RectanglesFollowTheScrolledPanel) {
 TEST_F(Accessibility, TheWindowShowsThePanelAsPaintedAndTheDesktopKnowsItsEntry) {
     tree(); // assistive technology has looked
     click(kGateUp);
+    QTest::keyClick(window().viewport(), Qt::Key_Tab); // the ring shows, as the frame has it
+    ASSERT_TRUE(jfet::Form1->FocusRingShown());
     const QImage shot = window().grab(window().viewArea()).toImage().convertToFormat(QImage::Format_RGB32);
     // The part of the panel the window shows whole (a small screen shrinks the window).
     const double units = scale().unitsPerPanelPixel();
