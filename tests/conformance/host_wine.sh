@@ -3,7 +3,9 @@
 # build whose host refuses every wake-up once its event is set), `runner` (run-under-wine.sh), `tools` (the
 # folder of the tools), `work` and `pids`.
 host_tools=(Xvfb openbox xdotool import compare convert display wine)
-host_checks=(opening-size beyond-panel restored-moves pace dpi-start dpi-move)
+host_checks=(opening-size beyond-panel restored-moves pace dpi-start dpi-move
+             timer-refusals start-failures thumb-drag-pace system-menu-pace)
+source "$(dirname "${BASH_SOURCE[0]}")/wine_checks.sh"
 # The density changes while the program runs, as when its window is dragged onto another monitor.
 host_density_at_start=""
 
