@@ -64,6 +64,9 @@ class HostWindow {
     bool ScrollPages(int right, int down);
     // The wheel's turns in 1/120 of a notch, positive down and right.
     bool Wheel(int right, int down);
+    // The system's setting of what a notch scrolls: so many lines (0: nothing), or a page (kWheelPage).
+    // Three lines until told.
+    void SetWheelStep(int linesPerNotch) { m_scrolling.SetWheelStep(linesPerNotch); }
     // A key pressed on the window. Returns whether the layer took it; a key it did not take is the host's
     // (a shortcut, the system menu).
     bool KeyDown(Key key);
