@@ -101,3 +101,20 @@ check_system_menu_pace() {
     xdotool key Escape
     sleep 0.3
 }
+
+# What a notch of the wheel scrolls follows the system's setting: one line, seven lines, a page (the view's
+# height, at a client area of 300 x 300 the bar's thickness less).
+check_wheel_setting() {
+    local lines
+    wheel_lines_set=1
+    for lines in 1 7 -1; do
+        echo "  lines a notch: $lines"
+        set_wheel_lines "$lines"
+        closed="" scroll_moved=""
+        start_program 0 1
+        step_resize 300 300
+        step_wheel down 120 1
+        if [ "$lines" = -1 ]; then step_expect_scroll 0 $((300 - bar)); else step_expect_scroll 0 $((lines * 20)); fi
+        step_close
+    done
+}
