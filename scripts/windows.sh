@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, cross-builds the Windows program with mingw-w64 into build-windows/ and prints the
-# executable's path as its last line.
+# executable's path as its last line: the program as it ships, a release build of its own in
+# build-windows/release/ (scripts/windows-release.sh), which the tests of the program test too.
 #   scripts/windows.sh          the program (and the tests, built but not run)
 #   scripts/windows.sh --test   also runs the tests under Wine: the unit and component tests, and the program
 #                               in a real window on a virtual X display, compared with headless renders
@@ -25,8 +26,11 @@ jobs="$(nproc)"
 source "$root/scripts/native-snapshot.sh"
 snapshot="$(jfet_native_snapshot "$build/native" "$jobs")"
 
+source "$root/scripts/windows-release.sh"
+program="$(jfet_windows_release "$root" "$build/release" "$jobs")"
+
 cmake -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
-    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DJFET_NATIVE_SNAPSHOT="$snapshot" > /dev/null
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DJFET_NATIVE_SNAPSHOT="$snapshot" -DJFET_WINDOWS_PROGRAM="$program" > /dev/null
 cmake --build "$build" -j "$jobs"
 
 if [ "${1:-}" = "--test" ]; then
@@ -35,4 +39,4 @@ if [ "${1:-}" = "--test" ]; then
     "$build/run-under-wine.sh" --init-only < /dev/null
     ctest --test-dir "$build" --output-on-failure -j "$jobs" < /dev/null
 fi
-echo "$build/hosts/win32/jfet.exe"
+echo "$program"

@@ -42,6 +42,14 @@ components::FrameMargins MarginsFor(UINT dpi) {
     return {-frame.left, -frame.top, frame.right, frame.bottom};
 }
 
+// What a notch of the wheel scrolls, as the user set it for every program: lines, or a page.
+int WheelStep() {
+    UINT lines = components::kLinesPerNotch;
+    if (!SystemParametersInfoW(SPI_GETWHEELSCROLLLINES, 0, &lines, 0))
+        return components::kLinesPerNotch;
+    return lines == WHEEL_PAGESCROLL ? components::kWheelPage : int(std::min<UINT>(lines, INT_MAX));
+}
+
 // The room a client area has on a monitor, the window's frame taken off.
 components::Size ClientRoom(const components::Rect& work, const components::FrameMargins& margins) {
     return {work.width - margins.left - margins.right, work.height - margins.top - margins.bottom};
@@ -104,6 +112,7 @@ bool MainWindow::Open() {
                  client.width + margins.left + margins.right, client.height + margins.top + margins.bottom,
                  SWP_NOZORDER | SWP_NOACTIVATE);
     layOutScrollBars();
+    m_window.SetWheelStep(WheelStep());
     ShowWindow(m_handle, SW_SHOWNORMAL);
     UpdateWindow(m_handle);
     return true;
@@ -203,6 +212,10 @@ LRESULT MainWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
         if (m_window.Wheel(GET_WHEEL_DELTA_WPARAM(wParam), 0))
             followScrollPosition();
         return 0;
+    case WM_SETTINGCHANGE:
+        if (wParam == SPI_SETWHEELSCROLLLINES)
+            m_window.SetWheelStep(WheelStep());
+        return DefWindowProcW(m_handle, message, wParam, lParam);
     case WM_KEYDOWN:
     case WM_SYSKEYDOWN:
         if (key(wParam, lParam))

@@ -82,27 +82,27 @@ struct Refusals {
 Refusals refused;
 int periodsBegun = 0, periodsEnded = 0;
 
-HANDLE WINAPI CreateTimer(LPSECURITY_ATTRIBUTES attributes, LPCWSTR name, DWORD flags, DWORD access) {
+HANDLE WINAPI RefusingCreateTimer(LPSECURITY_ATTRIBUTES attributes, LPCWSTR name, DWORD flags, DWORD access) {
     const bool highResolution = (flags & 0x2) != 0; // CREATE_WAITABLE_TIMER_HIGH_RESOLUTION
     if ((highResolution && refused.highResolution) || (!highResolution && refused.plain))
         return nullptr;
     return CreateWaitableTimerExW(attributes, name, flags, access);
 }
-BOOL WINAPI SetTimer(HANDLE timer, const LARGE_INTEGER* due, LONG period, PTIMERAPCROUTINE routine,
-                     LPVOID context, BOOL resume) {
+BOOL WINAPI RefusingSetTimer(HANDLE timer, const LARGE_INTEGER* due, LONG period, PTIMERAPCROUTINE routine,
+                             LPVOID context, BOOL resume) {
     if (refused.everySet || (period > 0 && refused.period)) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return FALSE;
     }
     return SetWaitableTimer(timer, due, period, routine, context, resume);
 }
-MMRESULT WINAPI BeginPeriod(UINT) {
+MMRESULT WINAPI RefusingBeginPeriod(UINT) {
     if (refused.resolution)
         return TIMERR_NOCANDO;
     ++periodsBegun;
     return TIMERR_NOERROR;
 }
-MMRESULT WINAPI EndPeriod(UINT) {
+MMRESULT WINAPI RefusingEndPeriod(UINT) {
     ++periodsEnded;
     return TIMERR_NOERROR;
 }
@@ -111,10 +111,10 @@ SystemCalls Refusing(const Refusals& refusals) {
     refused = refusals;
     periodsBegun = periodsEnded = 0;
     SystemCalls calls;
-    calls.createWaitableTimer = &CreateTimer;
-    calls.setWaitableTimer = &SetTimer;
-    calls.beginPeriod = &BeginPeriod;
-    calls.endPeriod = &EndPeriod;
+    calls.createWaitableTimer = &RefusingCreateTimer;
+    calls.setWaitableTimer = &RefusingSetTimer;
+    calls.beginPeriod = &RefusingBeginPeriod;
+    calls.endPeriod = &RefusingEndPeriod;
     return calls;
 }
 
