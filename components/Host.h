@@ -24,10 +24,8 @@
 //        - a new screen, density or available area: SetScreen (the client size may change with it);
 //        - the client area's size: LayoutScrolling says which scroll bars to show and how far they reach;
 //          a scroll bar dragged or clicked: SetScrollPosition, ScrollLines or ScrollPages;
-//        - the wheel (Wheel) and the keys (KeyDown, see "Keys" below): where they scroll, the layer says so
-//        by
-//          its answer, and the host moves its scroll bars to ScrollPosition() and paints its client area
-//          again;
+//        - the wheel (Wheel) and the keys (KeyDown, see below): where they scroll, the layer says so by its
+//          answer, and the host moves its scroll bars to ScrollPosition() and paints its client area again;
 //        - every button's presses and releases and the pointer's moves, in client coordinates: ButtonDown,
 //          PointerMove, ButtonUp (the layer takes the primary button only; a double click is a press like
 //          any other); capture the pointer while HoldsPointer() says so; report PointerLost when the capture

@@ -91,6 +91,8 @@ void* ControlAccessible::interface_cast(QAccessible::InterfaceType type) {
         return static_cast<QAccessibleValueInterface*>(this);
     if (type == QAccessible::ActionInterface)
         return static_cast<QAccessibleActionInterface*>(this);
+    if (type == QAccessible::TextInterface)
+        return static_cast<QAccessibleTextInterface*>(this);
     return nullptr;
 }
 
@@ -109,6 +111,14 @@ void ControlAccessible::setCurrentValue(const QVariant& value) {
         if (about().value == now)
             return; // at a limit
     }
+}
+
+QString ControlAccessible::text(int startOffset, int endOffset) const {
+    return text(QAccessible::Value).mid(startOffset, endOffset - startOffset);
+}
+
+int ControlAccessible::characterCount() const {
+    return int(text(QAccessible::Value).size());
 }
 
 QVariant ControlAccessible::maximumValue() const {

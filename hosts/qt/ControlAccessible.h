@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QAccessibleTextInterface>
 #include <QAccessibleValueInterface>
 #include <QString>
 #include <QStringList>
@@ -17,7 +18,8 @@ class PanelAccessibility;
 // rectangle where it is drawn on screen. Everything it says is the model's, read anew at every question.
 class ControlAccessible : public QAccessibleInterface,
                           public QAccessibleValueInterface,
-                          public QAccessibleActionInterface {
+                          public QAccessibleActionInterface,
+                          public QAccessibleTextInterface {
   public:
     ControlAccessible(const PanelAccessibility& panel, int element);
 
@@ -53,6 +55,25 @@ class ControlAccessible : public QAccessibleInterface,
     [[nodiscard]] QStringList actionNames() const override;
     void doAction(const QString& actionName) override;
     [[nodiscard]] QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+    // QAccessibleTextInterface: a spin button's text is its value as spoken ("3 volts"), which a screen
+    // reader reads where a spin button shows text; nothing of it can be selected.
+    void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
+    [[nodiscard]] int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    [[nodiscard]] int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    [[nodiscard]] QString text(int startOffset, int endOffset) const override;
+    [[nodiscard]] int characterCount() const override;
+    [[nodiscard]] QRect characterRect(int) const override { return rect(); }
+    [[nodiscard]] int offsetAtPoint(const QPoint&) const override { return 0; }
+    void scrollToSubstring(int, int) override {}
+    [[nodiscard]] QString attributes(int, int* startOffset, int* endOffset) const override {
+        *startOffset = *endOffset = 0;
+        return {};
+    }
 
   private:
     [[nodiscard]] components::AccessibleElement about() const;

@@ -119,6 +119,7 @@ for spin, maximum, place in ((drain, 8, (272, 209, 17, 25)), (gate, 4, (72, 57, 
     check(spin.get_name() + ": range", (value.get_minimum_value(), value.get_maximum_value(),
                                        value.get_minimum_increment()), (0.0, float(maximum), 1.0))
     check(spin.get_name() + ": value", value.get_current_value(), 0.0)
+    check(spin.get_name() + ": value as spoken", Atspi.Text.get_text(spin, 0, -1), texts["zero"])
     check(spin.get_name() + ": focusable", spin.get_state_set().contains(Atspi.StateType.FOCUSABLE), True)
     # Where it is drawn: its panel rectangle from the window's client origin, at one unit a pixel.
     extent = spin.get_extents(Atspi.CoordType.SCREEN)
@@ -138,6 +139,7 @@ check("the focus is announced on U_DS", any(h[1] == texts["drain"] for h in focu
 heard.clear()
 key("Up")
 check("Up steps U_DS", drain.get_value_iface().get_current_value(), 1.0)
+check("U_DS as spoken", Atspi.Text.get_text(drain, 0, -1), texts["one"])
 values = [h for h in heard if h[0] in ("object:property-change:accessible-value", "object:value-changed")]
 check("value changes heard for one step", len(values), 1)
 descriptions = [h for h in heard if h[0] == "object:property-change:accessible-description"]

@@ -19,6 +19,7 @@
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QAccessibleTextInterface>
 #include <QAccessibleValueInterface>
 #include <QFile>
 #include <QFileInfo>
@@ -136,6 +137,9 @@ void checkSpinButton(QAccessibleInterface* spin, const Expected& expected, int p
     EXPECT_EQ(value->minimumStepSize().toInt(), 1);
     EXPECT_EQ(spin->text(QAccessible::Value),
               QString::number(position) + (position == 1 ? " volt" : " volts"));
+    QAccessibleTextInterface* text = spin->textInterface();
+    ASSERT_NE(text, nullptr) << "a screen reader reads a spin button's text as its value";
+    EXPECT_EQ(text->text(0, text->characterCount()), spin->text(QAccessible::Value));
     EXPECT_EQ(spin->rect(), screenRect);
     EXPECT_FALSE(spin->state().invisible);
     EXPECT_TRUE(spin->state().focusable) << "the up-downs are tab stops";

@@ -114,6 +114,23 @@ TEST_F(KeyboardTest, AHeldKeyStepsOncePerRepeat) {
     EXPECT_EQ(form->UpDown2->Position(), 3);
 }
 
+// In a window smaller than the panel the keys scroll while no up-down has the focus, and step the one that
+// has it; Tab and Escape never scroll.
+TEST_F(KeyboardTest, KeysScrollUnlessAnUpDownHasTheFocus) {
+    Window().LayoutScrolling({300, 300}, {16, 16});
+    EXPECT_TRUE(Press(Key::Down));
+    EXPECT_EQ(Window().ScrollPosition(), (components::TPoint{0, components::kScrollLine}));
+    FocusByTab(*form->UpDown2);
+    EXPECT_TRUE(Press(Key::Down)); // at the limit: taken, nothing scrolls
+    EXPECT_TRUE(Press(Key::Up));
+    EXPECT_TRUE(Press(Key::PageDown));
+    EXPECT_EQ(form->UpDown2->Position(), 0);
+    EXPECT_EQ(Window().ScrollPosition(), (components::TPoint{0, components::kScrollLine}));
+    EXPECT_TRUE(Press(Key::Escape));
+    EXPECT_TRUE(Press(Key::End));
+    EXPECT_GT(Window().ScrollPosition().Y, components::kScrollLine);
+}
+
 // The mouse's own auto-repeat is untouched: holding an arrow still steps every 100 ms after half a second.
 TEST_F(KeyboardTest, AKeyStartsNoRepeatOfItsOwn) {
     FocusByTab(*form->UpDown2);
