@@ -97,25 +97,19 @@ check_accessible_tree() {
     closed=1
 }
 
-# What the client hears, in the order the steps raise it.
+# What the client hears, in the order the steps raise it: each event's kind and element. Active
+# Accessibility's events carry no text: a client reads the element when it gets to the event, so what it
+# reads may be a later step's (the texts are held to in the tree after the steps).
 expected_events() {
-    local ohmic="Ohmic region: the channel is open." saturated="Saturation region: the channel is pinched off at the drain end."
-    printf '%s\n' \
-        "focus 1" \
-        "value 1 1 V" "name 3 1 V" "description 0 $ohmic U GS 0 volts, U DS 1 volt, drain current 4.8 milliamperes." \
-        "value 1 8 V" "name 3 8 V" "description 0 $saturated U GS 0 volts, U DS 8 volts, drain current 15.3 milliamperes." \
-        "focus 2" \
-        "value 2 1 V" "name 4 1 V" "description 0 $saturated U GS 1 volt, U DS 8 volts, drain current 10.5 milliamperes." \
-        "focus 0" \
-        "focus 1" \
-        "value 1 7 V" "name 3 7 V" "description 0 $saturated U GS 1 volt, U DS 7 volts, drain current 10.5 milliamperes." \
-        "value 2 2 V" "name 4 2 V" "description 0 $saturated U GS 2 volts, U DS 7 volts, drain current 5.4 milliamperes." \
-        "focus 2"
+    printf '%s\n' "focus 1" "value 1" "name 3" "description 0" "value 1" "name 3" "description 0" \
+        "focus 2" "value 2" "name 4" "description 0" "focus 0" "focus 1" "value 1" "name 3" "description 0" \
+        "value 2" "name 4" "description 0" "focus 2"
 }
-# The events of one kind, in order. Wine hands a step's events of different kinds to an out-of-context hook
-# in the reverse of the order they were raised in, so only each kind's own order is held to.
+# The events of one kind, in order, without the texts read. Wine hands a step's events of different kinds
+# to an out-of-context hook in the reverse of the order they were raised in, so only each kind's own order
+# is held to.
 events_of() { # KIND < EVENTS
-    grep "^$1 " || true
+    grep "^$1 " | cut -d' ' -f1-2 || true
 }
 
 # Exactly one value change per step, whatever made it (a key, a click, the default action), none at a limit
@@ -137,6 +131,11 @@ check_accessible_events() {
     [ "$(accessible act default 2)" = done ] || fail "U_GS refused its default action"
     [ "$(accessible act focus 2)" = done ] || fail "U_GS refused the focus"
     [ "$(accessible focus)" = 2 ] || fail "the client's focus is not U_GS (element 2) after it took it"
+    local tree
+    tree="$(accessible tree | cut -f1,4,5)"
+    [ "$tree" = "$(printf '%s\n' "0	-	Saturation region: the channel is pinched off at the drain end. U GS 2 volts, U DS 7 volts, drain current 5.4 milliamperes." \
+        "1	7 V	0 V – 8 V" "2	2 V	0 V – 4 V" "3	-	-" "4	-	-")" ] ||
+        fail "after the steps the values and the description are not U_DS 7 V, U_GS 2 V: $tree"
     sleep 0.5
     step_close
     wait "$watcher" || fail "the client's watch ended in failure: $(cat "$work/events.txt")"
