@@ -62,7 +62,8 @@
 //
 // Keys and the wheel: the host hands the layer the keys it knows (Key) and the wheel's turns in 1/120 of a
 // notch, whatever the platform's sign convention: positive turns scroll down and right. One line is
-// kScrollLine window units, a notch three lines; smaller turns add up, the remainder kept.
+// kScrollLine window units, a notch three lines unless the host hands over the system's setting
+// (HostWindow::SetWheelStep: so many lines, or a page); smaller turns add up, the remainder kept.
 //
 // Checklist for a new host: a monotonic clock in ms; one wake-up that can be replaced and cancelled, early
 // or late (the layer asks again after every Wake); Present puts exactly what it is handed, at once or when
