@@ -30,7 +30,8 @@ source "$root/scripts/windows-release.sh"
 program="$(jfet_windows_release "$root" "$build/release" "$jobs")"
 
 cmake -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
-    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DJFET_NATIVE_SNAPSHOT="$snapshot" -DJFET_WINDOWS_PROGRAM="$program" > /dev/null
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DJFET_NATIVE_SNAPSHOT="$snapshot" \
+    -DJFET_WINDOWS_PROGRAM="$program" > /dev/null
 cmake --build "$build" -j "$jobs"
 
 if [ "${1:-}" = "--test" ]; then

@@ -114,7 +114,11 @@ check_wheel_setting() {
         start_program 0 1
         step_resize 300 300
         step_wheel down 120 1
-        if [ "$lines" = -1 ]; then step_expect_scroll 0 $((300 - bar)); else step_expect_scroll 0 $((lines * 20)); fi
+        if [ "$lines" = -1 ]; then
+            step_expect_scroll 0 $((300 - bar))
+        else
+            step_expect_scroll 0 $((lines * 20))
+        fi
         step_close
     done
 }

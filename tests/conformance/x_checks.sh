@@ -110,7 +110,8 @@ expect_fastest_pace() { # WHAT [FROM]
     # Columns a second, in hundredths.
     pace=$((advanced * 100000 / (end_ms - start_ms)))
     echo "pace $1: $advanced columns in $((end_ms - start_ms)) ms = $((pace / 100)).$((pace % 100)) columns/s"
-    [ "$pace" -ge 4500 ] && [ "$pace" -le 5150 ] || fail "$1, the electrons advance $((pace / 100)) columns a second, not 50"
+    [ "$pace" -ge 4500 ] && [ "$pace" -le 5150 ] ||
+        fail "$1, the electrons advance $((pace / 100)) columns a second, not 50"
 }
 
 # On a screen of 192 dots per inch every panel pixel is a sharp 2 x 2 square: the window opens at twice the

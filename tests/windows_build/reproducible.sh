@@ -14,10 +14,12 @@ for folder in a "another/much-longer-folder"; do
     mkdir -p "$scratch/$folder/jfet"
     git -C "$root" ls-files -z --cached --others --exclude-standard |
         (cd "$root" && tar --null -T - -c) | tar -x -C "$scratch/$folder/jfet"
-    builds+=("$(jfet_windows_release "$scratch/$folder/jfet" "$scratch/$folder/jfet/build-windows/release" 2)")
+    copy="$scratch/$folder/jfet"
+    builds+=("$(jfet_windows_release "$copy" "$copy/build-windows/release" 2)")
 done
 status=0
 cmp "${builds[0]}" "${builds[1]}" || { echo "FAIL: two builds in two folders differ"; status=1; }
-cmp "$exe" "${builds[0]}" || { echo "FAIL: the shipped program differs from a build in another folder"; status=1; }
+cmp "$exe" "${builds[0]}" ||
+    { echo "FAIL: the shipped program differs from a build in another folder"; status=1; }
 [ "$status" = 0 ] && echo "three builds in three folders: $(stat -c %s "$exe") identical bytes"
 exit "$status"

@@ -12,7 +12,8 @@ fail() { echo "FAIL: $*"; failed=1; }
 headers="$("$objdump" -p "$exe")"
 grep -qiE '\b_?_?assert\b|_wassert' <<< "$headers" && fail "it imports an assertion handler"
 grep -q 'TERMINAL_SERVICE_AWARE' <<< "$headers" || fail "it is not marked as aware of Terminal Server"
-grep -qE '^Time/Date[[:space:]]+Thu Jan  1 00:00:00 1970' <<< "$headers" || fail "it holds a link time: $(grep '^Time/Date' <<< "$headers")"
+grep -qE '^Time/Date[[:space:]]+Thu Jan  1 00:00:00 1970' <<< "$headers" ||
+    fail "it holds a link time: $(grep '^Time/Date' <<< "$headers")"
 for path in "$root" "$(dirname "$root")" "$(dirname "$(dirname "$exe")")"; do
     LC_ALL=C grep -qaF "$path" "$exe" && fail "it holds the build machine's path $path"
 done
