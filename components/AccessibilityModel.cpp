@@ -76,9 +76,8 @@ std::string nameOf(const TForm& form, const TComponent& component, Language lang
     return form.Texts ? form.Texts->Name(&component, language) : component.Name();
 }
 
-std::string valueTextOf(const TForm& form, const TUpDown& spin, Language language) {
-    return form.Texts ? form.Texts->ValueText(spin, spin.Position(), language)
-                      : std::to_string(spin.Position());
+std::string valueTextOf(const TForm& form, const TUpDown& spin, int value, Language language) {
+    return form.Texts ? form.Texts->ValueText(spin, value, language) : std::to_string(value);
 }
 
 std::string spokenValueOf(const TForm& form, const TUpDown& spin, Language language) {
@@ -94,7 +93,9 @@ AccessibleElement AccessibilityModel::Element(int index) const {
     if (const auto* spin = dynamic_cast<const TUpDown*>(component)) {
         element.role = AccessibleRole::SpinButton;
         element.name = nameOf(m_form, *spin, m_language);
-        element.valueText = valueTextOf(m_form, *spin, m_language);
+        element.valueText = valueTextOf(m_form, *spin, spin->Position(), m_language);
+        element.minimumText = valueTextOf(m_form, *spin, spin->Min, m_language);
+        element.maximumText = valueTextOf(m_form, *spin, spin->Max, m_language);
         element.spokenValue = spokenValueOf(m_form, *spin, m_language);
         element.value = spin->Position();
         element.minimum = spin->Min;

@@ -75,8 +75,9 @@
 // went (Accessibility().Focus, by the keyboard when its own Tab moved it, so that the ring shows) and passes
 // the other keys of a focused element. The focus ring is the layer's, drawn into the frame.
 // The wheel's turns come in 1/120 of a notch, whatever the platform's sign convention: positive turns
-// scroll down and right. One line is kScrollLine window units, a notch three lines; smaller turns add up,
-// the remainder kept.
+// scroll down and right. One line is kScrollLine window units, a notch three lines unless the host hands
+// over the system's setting (HostWindow::SetWheelStep: so many lines, or a page); smaller turns add up, the
+// remainder kept.
 //
 // Texts: every text a host tells assistive technology comes from the model, in the language the host
 // passed (Czech or English; English when the system's is neither). No host holds a text of its own.

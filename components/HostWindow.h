@@ -67,6 +67,9 @@ class HostWindow {
     bool ScrollPages(int right, int down);
     // The wheel's turns in 1/120 of a notch, positive down and right.
     bool Wheel(int right, int down);
+    // The system's setting of what a notch scrolls: so many lines (0: nothing), or a page (kWheelPage).
+    // Three lines until told.
+    void SetWheelStep(int linesPerNotch) { m_scrolling.SetWheelStep(linesPerNotch); }
     // A key pressed on the window, with Shift and the system's repeat flag (KeyPress). The panel takes it
     // first (Tab and Escape move the focus, a focused up-down steps with the arrows, Home, End, PageUp and
     // PageDown, see TForm::KeyDown); a key the panel does not take scrolls as it always has. Returns whether

@@ -27,26 +27,35 @@ bool Scrolling::ScrollPages(int right, int down) {
     return ScrollTo(m_x + right * m_geometry.viewport.width, m_y + down * m_geometry.viewport.height);
 }
 
-// A notch is kLinesPerNotch lines: a turn counts in lines as turn * kLinesPerNotch / kWheelNotch, and what
-// does not make a whole line waits for the next turn the same way. A turn back the other way starts afresh.
-int Scrolling::wholeLines(int turn, int& rest) {
+void Scrolling::SetWheelStep(int linesPerNotch) {
+    // Beyond a thousand lines a notch any panel ends at once; the bound keeps the sums far from overflow.
+    m_linesPerNotch = linesPerNotch == kWheelPage ? kWheelPage : std::clamp(linesPerNotch, 0, 1000);
+    m_restRight = m_restDown = 0;
+}
+
+// A notch is m_linesPerNotch lines: a turn counts in lines as turn * m_linesPerNotch / kWheelNotch (in
+// pages as turn / kWheelNotch), and what does not make a whole step waits for the next turn the same way.
+// A turn back the other way starts afresh.
+int Scrolling::wholeSteps(int turn, int& rest) const {
     if (turn == 0)
         return 0;
     if ((rest > 0 && turn < 0) || (rest < 0 && turn > 0))
         rest = 0;
-    rest += turn * kLinesPerNotch;
-    const int lines = rest / kWheelNotch; // towards zero: the remainder keeps the turn's sign
-    rest -= lines * kWheelNotch;
-    return lines;
+    rest += turn * (m_linesPerNotch == kWheelPage ? 1 : m_linesPerNotch);
+    const int steps = rest / kWheelNotch; // towards zero: the remainder keeps the turn's sign
+    rest -= steps * kWheelNotch;
+    return steps;
 }
 
 bool Scrolling::Wheel(int right, int down) {
     // A turn only scrolls where a bar shows; a vertical wheel scrolls sideways where only that bar shows.
     if (!m_geometry.vertical && m_geometry.horizontal && right == 0)
         std::swap(right, down);
-    const int linesRight = m_geometry.horizontal ? wholeLines(right, m_restRight) : 0;
-    const int linesDown = m_geometry.vertical ? wholeLines(down, m_restDown) : 0;
-    return ScrollLines(linesRight, linesDown);
+    const int stepsRight = m_geometry.horizontal ? wholeSteps(right, m_restRight) : 0;
+    const int stepsDown = m_geometry.vertical ? wholeSteps(down, m_restDown) : 0;
+    if (m_linesPerNotch == kWheelPage)
+        return ScrollPages(stepsRight, stepsDown);
+    return ScrollLines(stepsRight, stepsDown);
 }
 
 // A key is taken where a bar shows that it moves along; without that bar the position cannot move that way

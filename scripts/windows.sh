@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, cross-builds the Windows program with mingw-w64 into build-windows/ and prints the
-# executable's path as its last line.
+# executable's path as its last line: the program as it ships, a release build of its own in
+# build-windows/release/ (scripts/windows-release.sh), which the tests of the program test too.
 #   scripts/windows.sh          the program (and the tests, built but not run)
 #   scripts/windows.sh --test   also runs the tests under Wine: the unit and component tests, and the program
 #                               in a real window on a virtual X display, compared with headless renders
@@ -21,11 +22,15 @@ jobs="$(nproc)"
 source "$root/scripts/native-snapshot.sh"
 snapshot="$(jfet_native_snapshot "$build/native" "$jobs")"
 
-# Optimised, assertions kept as in every build with tests, without debug information: jfet.exe is linked
-# stripped anyway, and the information makes the compiling about a third slower and the build folder
-# gigabytes larger.
+source "$root/scripts/windows-release.sh"
+program="$(jfet_windows_release "$root" "$build/release" "$jobs")"
+
+# The tests and the test builds of the program: optimised, assertions kept as in every build with tests,
+# without debug information (the shipped file is stripped anyway, and the information makes the compiling
+# about a third slower and the build folder gigabytes larger).
 cmake -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
-    -DCMAKE_BUILD_TYPE=Release -DJFET_NATIVE_SNAPSHOT="$snapshot" > /dev/null
+    -DCMAKE_BUILD_TYPE=Release -DJFET_NATIVE_SNAPSHOT="$snapshot" \
+    -DJFET_WINDOWS_PROGRAM="$program" > /dev/null
 # Wine quiet, nothing read from a terminal. The tests' prefix is made while the build compiles: Wine's first
 # start spends its time waiting more than computing.
 export CI=true WINEDEBUG=-all
@@ -40,4 +45,4 @@ cmake --build "$build" -j "$jobs"
 if [ "${1:-}" = "--test" ]; then
     ctest --test-dir "$build" --output-on-failure -j "$jobs" < /dev/null
 fi
-echo "$build/hosts/win32/jfet.exe"
+echo "$program"

@@ -1,6 +1,7 @@
 #include "MainWindow.h"
 
 #include "FramePainter.h"
+#include "KeyPresses.h"
 #include "Utf16.h"
 #include "Win32Host.h"
 
@@ -17,8 +18,10 @@ namespace {
 constexpr wchar_t kClassName[] = L"JfetMainWindow";
 constexpr DWORD kStyle = WS_OVERLAPPEDWINDOW; // sizeable, with system menu, minimise and maximise
 constexpr UINT_PTR kModalLoopTimer = 1;
+// The wake-up timer fired during a loop of the system's own (ModalWakeUps).
+constexpr UINT kWakeUpFired = WM_APP + 1;
 
-void RegisterWindowClass(HINSTANCE instance) {
+bool RegisterWindowClass(const SystemCalls& calls, HINSTANCE instance) {
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof(windowClass);
     windowClass.lpfnWndProc = DefWindowProcW;
@@ -30,7 +33,7 @@ void RegisterWindowClass(HINSTANCE instance) {
     windowClass.style = CS_OWNDC;
     // No background brush and no double-click messages: every pixel is painted from the frame, and a quick
     // second press is a press like any other.
-    RegisterClassExW(&windowClass);
+    return calls.registerClass(&windowClass) != 0;
 }
 
 components::FrameMargins MarginsFor(UINT dpi) {
@@ -39,13 +42,12 @@ components::FrameMargins MarginsFor(UINT dpi) {
     return {-frame.left, -frame.top, frame.right, frame.bottom};
 }
 
-// The area for windows of a monitor.
-components::Rect WorkArea(HMONITOR monitor) {
-    MONITORINFO info{};
-    info.cbSize = sizeof(info);
-    GetMonitorInfoW(monitor, &info);
-    const RECT& work = info.rcWork;
-    return {work.left, work.top, work.right - work.left, work.bottom - work.top};
+// What a notch of the wheel scrolls, as the user set it for every program: lines, or a page.
+int WheelStep() {
+    UINT lines = components::kLinesPerNotch;
+    if (!SystemParametersInfoW(SPI_GETWHEELSCROLLLINES, 0, &lines, 0))
+        return components::kLinesPerNotch;
+    return lines == WHEEL_PAGESCROLL ? components::kWheelPage : int(std::min<UINT>(lines, INT_MAX));
 }
 
 // The room a client area has on a monitor, the window's frame taken off.
@@ -58,27 +60,49 @@ components::Size ClientRoom(const components::Rect& work, const components::Fram
 MainWindow::MainWindow(components::HostWindow& window, Win32Host& host) : m_window(window), m_host(host) {}
 
 MainWindow::~MainWindow() {
-    if (m_handle == nullptr)
-        return;
-    // The layer's window is going: nothing reaches it from here on.
-    SetWindowLongPtrW(m_handle, GWLP_USERDATA, 0);
-    DestroyWindow(m_handle);
+    // The layer's window is going: nothing reaches it from here on, whatever a client still holds.
+    if (m_accessible != nullptr) {
+        m_accessible->Detach();
+        CoDisconnectObject(m_accessible, 0);
+        m_accessible->Release();
+    }
+    if (m_handle != nullptr) {
+        SetWindowLongPtrW(m_handle, GWLP_USERDATA, 0);
+        DestroyWindow(m_handle);
+    }
+    if (m_comStarted)
+        CoUninitialize();
 }
 
-void MainWindow::Open() {
+bool MainWindow::Open() {
+    // Active Accessibility's clients reach the window's object through COM, on this thread.
+    m_comStarted = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
+    m_window.Accessibility().SetLanguageTag(UserLocaleName());
     HINSTANCE instance = GetModuleHandleW(nullptr);
-    RegisterWindowClass(instance);
-    m_handle =
-        CreateWindowExW(0, kClassName, Utf16(m_window.Title()).c_str(), kStyle, CW_USEDEFAULT, CW_USEDEFAULT,
-                        CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, instance, nullptr);
-    if (m_handle == nullptr)
-        return;
+    if (!RegisterWindowClass(m_host.Calls(), instance)) {
+        m_host.Fail("JFET cannot register its window class", GetLastError());
+        return false;
+    }
+    m_handle = m_host.Calls().createWindow(0, kClassName, Utf16(m_window.Title()).c_str(), kStyle,
+                                           CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
+                                           nullptr, nullptr, instance, nullptr);
+    if (m_handle == nullptr) {
+        m_host.Fail("JFET cannot make its window", GetLastError());
+        return false;
+    }
     SetWindowLongPtrW(m_handle, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     SetWindowLongPtrW(m_handle, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&MainWindow::Procedure));
     m_dc = GetDC(m_handle);
+    m_modalWakeUps.emplace(m_handle, kWakeUpFired, kModalLoopTimer);
 
     // The designed place is on the primary monitor, whose top-left is the desktop's origin.
-    const components::Rect work = WorkArea(MonitorFromPoint({0, 0}, MONITOR_DEFAULTTOPRIMARY));
+    const std::optional<components::Rect> opening =
+        workArea(MonitorFromPoint({0, 0}, MONITOR_DEFAULTTOPRIMARY));
+    if (!opening) {
+        m_host.Fail("JFET cannot read the screen's work area", GetLastError());
+        return false;
+    }
+    const components::Rect work = *opening;
     m_dpi = GetDpiForWindow(m_handle);
     const components::FrameMargins margins = MarginsFor(m_dpi);
     // Per-monitor aware: the window's units are device pixels.
@@ -88,8 +112,19 @@ void MainWindow::Open() {
                  client.width + margins.left + margins.right, client.height + margins.top + margins.bottom,
                  SWP_NOZORDER | SWP_NOACTIVATE);
     layOutScrollBars();
+    m_window.SetWheelStep(WheelStep());
     ShowWindow(m_handle, SW_SHOWNORMAL);
     UpdateWindow(m_handle);
+    return true;
+}
+
+std::optional<components::Rect> MainWindow::workArea(HMONITOR monitor) const {
+    MONITORINFO info{};
+    info.cbSize = sizeof(info);
+    if (!m_host.Calls().getMonitorInfo(monitor, &info))
+        return std::nullopt;
+    const RECT& work = info.rcWork;
+    return components::Rect{work.left, work.top, work.right - work.left, work.bottom - work.top};
 }
 
 void MainWindow::Show(const components::Showing& showing) {
@@ -118,15 +153,13 @@ void MainWindow::Show(const components::Showing& showing) {
     m_invalidated = true;
 }
 
-// While a loop of the system's own runs (the window moved or sized, a message box), a coarse timer keeps the
-// wake-ups coming.
 void MainWindow::KeepTickingInModalLoop(bool keep) {
-    if (m_handle == nullptr)
+    if (!m_modalWakeUps)
         return;
     if (keep)
-        SetTimer(m_handle, kModalLoopTimer, USER_TIMER_MINIMUM, nullptr);
+        m_modalWakeUps->Enter(m_host.WakeUpTimer());
     else
-        KillTimer(m_handle, kModalLoopTimer);
+        m_modalWakeUps->Leave();
 }
 
 void MainWindow::PaintNow() {
@@ -179,10 +212,22 @@ LRESULT MainWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
         if (m_window.Wheel(GET_WHEEL_DELTA_WPARAM(wParam), 0))
             followScrollPosition();
         return 0;
+    case WM_SETTINGCHANGE:
+        if (wParam == SPI_SETWHEELSCROLLLINES)
+            m_window.SetWheelStep(WheelStep());
+        return DefWindowProcW(m_handle, message, wParam, lParam);
     case WM_KEYDOWN:
-        if (key(wParam))
+    case WM_SYSKEYDOWN:
+        if (key(wParam, lParam))
             return 0;
         return DefWindowProcW(m_handle, message, wParam, lParam);
+    case WM_GETOBJECT:
+        return accessibleObject(wParam, lParam);
+    case WM_SETFOCUS:
+        // The window has the system's focus again: a client hears which of its elements has it.
+        AccessibilityChanged(
+            {components::AccessibleChange::Focus, m_window.Accessibility().FocusedElement()});
+        return 0;
     case WM_LBUTTONDOWN:
     case WM_MOUSEMOVE:
     case WM_LBUTTONUP:
@@ -203,11 +248,16 @@ LRESULT MainWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
                      suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
         return 0;
     }
-    case WM_ENTERSIZEMOVE:
+    case WM_SYSCOMMAND: {
+        // The system's own loops run inside this call: a scroll bar's thumb dragged, the system menu (from
+        // the keyboard and the mouse), a move or a resize.
         KeepTickingInModalLoop(true);
-        return 0;
-    case WM_EXITSIZEMOVE:
+        const LRESULT result = DefWindowProcW(m_handle, message, wParam, lParam);
         KeepTickingInModalLoop(false);
+        return result;
+    }
+    case kWakeUpFired:
+        m_host.WakeUpFired();
         return 0;
     case WM_TIMER:
         if (wParam == kModalLoopTimer)
@@ -223,7 +273,8 @@ LRESULT MainWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
 
 void MainWindow::adaptToDpi(UINT dpi) {
     m_dpi = dpi;
-    const components::Rect work = WorkArea(MonitorFromWindow(m_handle, MONITOR_DEFAULTTONEAREST));
+    const components::Rect work =
+        workArea(MonitorFromWindow(m_handle, MONITOR_DEFAULTTONEAREST)).value_or(components::Rect{});
     m_window.SetScreen(dpi / double(USER_DEFAULT_SCREEN_DPI), 1.0, ClientRoom(work, MarginsFor(dpi)));
     InvalidateRect(m_handle, nullptr, FALSE);
 }
@@ -315,21 +366,33 @@ void MainWindow::followScrollPosition() {
     InvalidateRect(m_handle, nullptr, FALSE);
 }
 
-bool MainWindow::key(WPARAM virtualKey) {
-    static constexpr struct {
-        WPARAM virtualKey;
-        components::Key key;
-    } kKeys[] = {{VK_UP, components::Key::Up},        {VK_DOWN, components::Key::Down},
-                 {VK_LEFT, components::Key::Left},    {VK_RIGHT, components::Key::Right},
-                 {VK_PRIOR, components::Key::PageUp}, {VK_NEXT, components::Key::PageDown},
-                 {VK_HOME, components::Key::Home},    {VK_END, components::Key::End}};
-    for (const auto& entry : kKeys) {
-        if (entry.virtualKey == virtualKey && m_window.KeyDown(entry.key)) {
-            followScrollPosition();
-            return true;
-        }
-    }
-    return false;
+// Every press of a key the layer knows goes to it; one it does not take is the system's.
+bool MainWindow::key(WPARAM virtualKey, LPARAM flags) {
+    const std::optional<components::KeyPress> press =
+        KeyPressOf(virtualKey, flags, GetKeyState(VK_SHIFT) < 0);
+    if (!press)
+        return false;
+    const components::TPoint before = m_window.ScrollPosition();
+    if (!m_window.KeyDown(*press))
+        return false;
+    const components::TPoint after = m_window.ScrollPosition();
+    if (after.X != before.X || after.Y != before.Y)
+        followScrollPosition();
+    return true;
+}
+
+// The client area's object for Active Accessibility; every other object is the system's.
+LRESULT MainWindow::accessibleObject(WPARAM flags, LPARAM objectId) {
+    if (static_cast<LONG>(objectId) != static_cast<LONG>(OBJID_CLIENT))
+        return DefWindowProcW(m_handle, WM_GETOBJECT, flags, objectId);
+    if (m_accessible == nullptr)
+        m_accessible = new PanelAccessible(m_handle, m_window);
+    return LresultFromObject(__uuidof(IAccessible), flags, m_accessible);
+}
+
+void MainWindow::AccessibilityChanged(const components::AccessibleEvent& event) {
+    if (m_handle != nullptr)
+        NotifyAccessibilityChanged(m_handle, m_window, event);
 }
 
 void MainWindow::mouse(UINT message, LPARAM lParam) {

@@ -2,8 +2,12 @@
 
 #include <windows.h>
 
+#include "ModalWakeUps.h"
+#include "PanelAccessible.h"
+
 #include "components/HostWindow.h"
 
+#include <optional>
 #include <span>
 
 namespace win32host {
@@ -21,8 +25,9 @@ class MainWindow {
     MainWindow(const MainWindow&) = delete;
     MainWindow& operator=(const MainWindow&) = delete;
 
-    // Creates the window for the screen it opens on, places it and shows it.
-    void Open();
+    // Creates the window for the screen it opens on, places it and shows it. Returns false when the
+    // system cannot make it, once the host was told why (Win32Host::Fail).
+    bool Open();
     [[nodiscard]] HWND Handle() const { return m_handle; }
 
     // Puts a paint's rectangles on screen: at once while the window is on screen, else marked for the next
@@ -30,19 +35,24 @@ class MainWindow {
     void Show(const components::Showing& showing);
     // Paints what is marked now, before anything else is handled.
     void PaintNow();
-    // Keeps the wake-ups coming while a loop of the system's own runs, or stops doing so.
+    // Tells Active Accessibility's clients of a change in the layer's model.
+    void AccessibilityChanged(const components::AccessibleEvent& event);
+    // Keeps the wake-ups coming while a loop of the system's own runs, or stops doing so (calls nest).
     void KeepTickingInModalLoop(bool keep);
 
   private:
     static LRESULT CALLBACK Procedure(HWND handle, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
 
+    // The monitor's area for windows, if the system tells it.
+    [[nodiscard]] std::optional<components::Rect> workArea(HMONITOR monitor) const;
     void adaptToDpi(UINT dpi);
     void layOutScrollBars();
     void scroll(int bar, WORD request);
     // Moves the bars to the layer's scroll position and paints the client area again.
     void followScrollPosition();
-    bool key(WPARAM virtualKey);
+    bool key(WPARAM virtualKey, LPARAM flags);
+    LRESULT accessibleObject(WPARAM flags, LPARAM objectId);
     void mouse(UINT message, LPARAM lParam);
     void followCapture();
     void paint();
@@ -55,6 +65,9 @@ class MainWindow {
     UINT m_dpi = USER_DEFAULT_SCREEN_DPI;
     bool m_layingOut = false;
     bool m_releasingCapture = false;
+    std::optional<ModalWakeUps> m_modalWakeUps; // once the window is made
+    PanelAccessible* m_accessible = nullptr;    // once a client asked for it (WM_GETOBJECT)
+    bool m_comStarted = false;                  // this thread's COM apartment is the window's to end
 };
 
 } // namespace win32host

@@ -1,7 +1,5 @@
 #include "WakeTimer.h"
 
-#include <mmsystem.h>
-
 #include <cmath>
 
 #ifndef CREATE_WAITABLE_TIMER_HIGH_RESOLUTION
@@ -23,16 +21,12 @@ constexpr std::int64_t kLongestPeriodMs = 0x7FFFFFFF;
 
 } // namespace
 
-WakeTimer::WakeTimer()
-    : WakeTimer(
-          CreateWaitableTimerExW(nullptr, nullptr, CREATE_WAITABLE_TIMER_HIGH_RESOLUTION, TIMER_ALL_ACCESS)) {
-    if (timer_ == nullptr) {
-        raisedResolution_ = timeBeginPeriod(1) == TIMERR_NOERROR;
-        timer_ = CreateWaitableTimerExW(nullptr, nullptr, 0, TIMER_ALL_ACCESS);
-    }
-}
-
-WakeTimer::WakeTimer(HANDLE timer) : timer_(timer) {
+WakeTimer::WakeTimer(const SystemCalls& calls) : calls_(calls) {
+    timer_ =
+        calls_.createWaitableTimer(nullptr, nullptr, CREATE_WAITABLE_TIMER_HIGH_RESOLUTION, TIMER_ALL_ACCESS);
+    highResolution_ = timer_ != nullptr;
+    if (timer_ == nullptr)
+        timer_ = calls_.createWaitableTimer(nullptr, nullptr, 0, TIMER_ALL_ACCESS);
     LARGE_INTEGER frequency;
     QueryPerformanceFrequency(&frequency);
     ticksPerMillisecond_ = static_cast<double>(frequency.QuadPart) / 1000.0;
@@ -42,8 +36,7 @@ WakeTimer::WakeTimer(HANDLE timer) : timer_(timer) {
 WakeTimer::~WakeTimer() {
     if (timer_ != nullptr)
         CloseHandle(timer_);
-    if (raisedResolution_)
-        timeEndPeriod(1);
+    HoldResolution(false);
 }
 
 double WakeTimer::NowPrecise() const {
@@ -77,16 +70,43 @@ void WakeTimer::Cancel() {
     CancelWaitableTimer(timer_);
     armed_ = false;
     periodMs_ = 0;
+    HoldResolution(false);
 }
 
 void WakeTimer::Arm(std::int64_t periodMs) {
+    HoldResolution(true);
+    if (periodsRefused_)
+        periodMs = 0;
+    armed_ = Set(periodMs);
+    if (!armed_ && periodMs > 0) {
+        periodsRefused_ = true;
+        periodMs = 0;
+        armed_ = Set(0);
+    }
+    periodMs_ = armed_ ? periodMs : 0;
+    if (!armed_)
+        HoldResolution(false);
+}
+
+bool WakeTimer::Set(std::int64_t periodMs) {
     // Relative due times (negative, in 100 ns units) follow the monotonic clock, not the wall clock.
     double remaining = static_cast<double>(at_) - NowPrecise();
     LARGE_INTEGER due;
     due.QuadPart = remaining > 0 ? -static_cast<LONGLONG>(std::ceil(remaining * 10000.0)) : -1;
     ++timesSet_;
-    armed_ = SetWaitableTimer(timer_, &due, static_cast<LONG>(periodMs), nullptr, nullptr, FALSE) != 0;
-    periodMs_ = armed_ ? periodMs : 0;
+    return calls_.setWaitableTimer(timer_, &due, static_cast<LONG>(periodMs), nullptr, nullptr, FALSE) != 0;
+}
+
+void WakeTimer::HoldResolution(bool hold) {
+    if (highResolution_ || hold == resolutionHeld_)
+        return;
+    // Refused, the plain timer still wakes, at the system's coarser steps.
+    if (hold)
+        resolutionHeld_ = calls_.beginPeriod(1) == TIMERR_NOERROR;
+    else {
+        calls_.endPeriod(1);
+        resolutionHeld_ = false;
+    }
 }
 
 bool WakeTimer::TakeDue() {

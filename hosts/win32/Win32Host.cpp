@@ -5,9 +5,11 @@
 
 #include "components/HostWindow.h"
 
+#include <string>
+
 namespace win32host {
 
-Win32Host::Win32Host() = default;
+Win32Host::Win32Host(const SystemCalls& calls) : m_calls(calls), m_wakeUp(calls) {}
 
 Win32Host::~Win32Host() = default;
 
@@ -22,7 +24,13 @@ bool Win32Host::WakeAt(components::Millis at, components::Millis every) {
 void Win32Host::OpenWindow(components::HostWindow& window) {
     m_hostWindow = &window;
     m_window = std::make_unique<MainWindow>(window, *this);
-    m_window->Open();
+    if (!m_window->Open())
+        m_window.reset();
+}
+
+void Win32Host::AccessibilityChanged(const components::AccessibleEvent& event) {
+    if (m_window)
+        m_window->AccessibilityChanged(event);
 }
 
 void Win32Host::CloseWindow(components::HostWindow& window) {
@@ -63,6 +71,19 @@ void Win32Host::ServeWakeUp() {
         wakeLayer();
 }
 
+void Win32Host::WakeUpFired() {
+    // The pool's wait took the timer's signal: what is armed is taken, a fraction early or not.
+    if (m_wakeUp.TakeDue())
+        wakeLayer();
+}
+
+void Win32Host::Fail(const std::string& what, DWORD error) {
+    const std::string message = what + " (system error " + std::to_string(error) + ").";
+    MessageBoxW(nullptr, Utf16(message).c_str(), L"JFET", MB_OK | MB_ICONERROR);
+    m_quit = true;
+    m_status = 1;
+}
+
 void Win32Host::wakeLayer() {
     if (m_hostWindow)
         m_hostWindow->Wake();
@@ -76,7 +97,12 @@ int Win32Host::RunEventLoop() {
         HANDLE armed = m_wakeUp.ArmedHandle();
         const DWORD handles = armed ? 1 : 0;
         const DWORD woke =
-            MsgWaitForMultipleObjectsEx(handles, &armed, INFINITE, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+            m_calls.waitForMessages(handles, &armed, INFINITE, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+        if (woke == WAIT_FAILED) {
+            // It would fail again at once: the loop would spin instead of waiting.
+            Fail("JFET cannot wait for input any more", GetLastError());
+            break;
+        }
         if (handles == 1 && woke == WAIT_OBJECT_0) {
             if (m_wakeUp.TakeDue())
                 wakeLayer();

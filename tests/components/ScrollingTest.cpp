@@ -28,6 +28,7 @@ struct WheelCase {
     ScrollGeometry geometry;
     std::vector<std::pair<int, int>> turns; // right, down, in 1/120 of a notch
     components::TPoint expected;
+    int linesPerNotch = components::kLinesPerNotch; // the system's setting
 };
 
 void PrintTo(const WheelCase& c, std::ostream* out) {
@@ -36,9 +37,11 @@ void PrintTo(const WheelCase& c, std::ostream* out) {
 
 class Wheel : public ::testing::TestWithParam<WheelCase> {};
 
-TEST_P(Wheel, MovesByThreeLinesANotchKeepingWhatIsLeftOfALine) {
+TEST_P(Wheel, MovesByTheSystemsLinesANotchKeepingWhatIsLeftOfALine) {
     Scrolling scrolling;
     scrolling.SetGeometry(GetParam().geometry);
+    if (GetParam().linesPerNotch != components::kLinesPerNotch)
+        scrolling.SetWheelStep(GetParam().linesPerNotch);
     for (const auto& [right, down] : GetParam().turns)
         scrolling.Wheel(right, down);
     EXPECT_EQ(scrolling.Position(), GetParam().expected);
@@ -50,19 +53,41 @@ std::vector<std::pair<int, int>> Times(int count, std::pair<int, int> turn) {
 
 INSTANTIATE_TEST_SUITE_P(
     Turns, Wheel,
-    ::testing::Values(WheelCase{"OneNotchDown", BothBars(), {{0, 120}}, {0, 60}},
-                      // A precision touchpad's small steps: twelve of a quarter notch make three notches.
-                      WheelCase{"TwelveQuarterNotches", BothBars(), Times(12, {0, 30}), {0, 180}},
-                      WheelCase{"ThirtyNineTinyStepsMakeNoLine", BothBars(), Times(39, {0, 1}), {0, 0}},
-                      WheelCase{"FortyTinyStepsMakeALine", BothBars(), Times(40, {0, 1}), {0, 20}},
-                      WheelCase{"BackUpStopsAtTheTop", BothBars(), {{0, 120}, {0, -600}}, {0, 0}},
-                      WheelCase{"DownStopsAtTheBottom", BothBars(), Times(10, {0, 120}), {0, 326}},
-                      WheelCase{"Sideways", BothBars(), {{120, 0}, {60, 0}}, {80, 0}},
-                      // Where only the horizontal bar shows, the ordinary wheel scrolls sideways.
-                      WheelCase{
-                          "DownMovesSidewaysWithOnlyTheHorizontalBar", OnlyHorizontal(), {{0, 120}}, {60, 0}},
-                      WheelCase{"NoBarsNoScrolling", ScrollGeometry{}, {{0, 120}, {120, 0}}, {0, 0}}),
+    ::testing::Values(
+        WheelCase{"OneNotchDown", BothBars(), {{0, 120}}, {0, 60}},
+        // A precision touchpad's small steps: twelve of a quarter notch make three notches.
+        WheelCase{"TwelveQuarterNotches", BothBars(), Times(12, {0, 30}), {0, 180}},
+        WheelCase{"ThirtyNineTinyStepsMakeNoLine", BothBars(), Times(39, {0, 1}), {0, 0}},
+        WheelCase{"FortyTinyStepsMakeALine", BothBars(), Times(40, {0, 1}), {0, 20}},
+        WheelCase{"BackUpStopsAtTheTop", BothBars(), {{0, 120}, {0, -600}}, {0, 0}},
+        WheelCase{"DownStopsAtTheBottom", BothBars(), Times(10, {0, 120}), {0, 326}},
+        WheelCase{"Sideways", BothBars(), {{120, 0}, {60, 0}}, {80, 0}},
+        // Where only the horizontal bar shows, the ordinary wheel scrolls sideways.
+        WheelCase{"DownMovesSidewaysWithOnlyTheHorizontalBar", OnlyHorizontal(), {{0, 120}}, {60, 0}},
+        WheelCase{"NoBarsNoScrolling", ScrollGeometry{}, {{0, 120}, {120, 0}}, {0, 0}},
+        // The system's setting of lines a notch, or a page.
+        WheelCase{"OneLineANotch", BothBars(), {{0, 120}}, {0, 20}, 1},
+        WheelCase{"FiveLinesANotch", BothBars(), {{0, 120}, {60, 0}}, {40, 100}, 5},
+        WheelCase{"ThirdsOfANotchOfOneLine", BothBars(), Times(3, {0, 40}), {0, 20}, 1},
+        WheelCase{"TwoThirdsOfANotchOfOneLineWait", BothBars(), Times(2, {0, 40}), {0, 0}, 1},
+        WheelCase{"NoLinesANotchNoScrolling", BothBars(), {{0, 120}, {120, 0}}, {0, 0}, 0},
+        WheelCase{"APageANotch", BothBars(), {{0, 120}}, {0, 283}, components::kWheelPage},
+        WheelCase{"APageANotchSideways", BothBars(), {{120, 0}}, {214, 0}, components::kWheelPage},
+        WheelCase{"HalfANotchOfAPageWaits", BothBars(), {{0, 60}}, {0, 0}, components::kWheelPage},
+        WheelCase{
+            "TwoHalvesOfANotchMakeAPage", BothBars(), Times(2, {0, 60}), {0, 283}, components::kWheelPage}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Scrolling, ANewWheelStepDropsWhatWasLeftOfAStep) {
+    Scrolling scrolling;
+    scrolling.SetGeometry(BothBars());
+    scrolling.Wheel(0, 30); // three quarters of a line waiting
+    scrolling.SetWheelStep(1);
+    scrolling.Wheel(0, 90); // three quarters of a line of one line a notch
+    EXPECT_EQ(scrolling.Position(), (components::TPoint{0, 0}));
+    scrolling.Wheel(0, 30);
+    EXPECT_EQ(scrolling.Position(), (components::TPoint{0, 20}));
+}
 
 TEST(Scrolling, ARemainderInOneDirectionIsDroppedWhenTheWheelTurnsBack) {
     Scrolling scrolling;

@@ -2,13 +2,21 @@
 # express, given by small Windows tools. The driver sets `program` (jfet.exe), `refusing_program` (the test
 # build whose host refuses every wake-up once its event is set), `runner` (run-under-wine.sh), `tools` (the
 # folder of the tools), `work` and `pids`.
-host_tools=(Xvfb openbox xdotool import compare convert display wine)
-host_checks=(opening-size beyond-panel restored-moves pace dpi-start dpi-move)
+host_tools=(Xvfb openbox xdotool xset import compare convert display wine)
+host_checks=(opening-size beyond-panel restored-moves pace dpi-start dpi-move
+             timer-refusals start-failures thumb-drag-pace system-menu-pace wheel-setting
+             keys held-key accessible-tree accessible-events)
+source "$(dirname "${BASH_SOURCE[0]}")/wine_checks.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/wine_accessibility.sh"
 # The density changes while the program runs, as when its window is dragged onto another monitor.
 host_density_at_start=""
 
 # The screen's density, as Wine reads it when its session starts.
 set_dpi() { "$runner" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f > /dev/null; }
+# The lines a notch of the wheel scrolls, for every program (-1: a page, as the system writes it).
+set_wheel_lines() {
+    "$runner" reg add 'HKCU\Control Panel\Desktop' /v WheelScrollLines /t REG_SZ /d "$1" /f > /dev/null
+}
 # Wine's own processes, the desktop among them, start afresh on this display at this density.
 new_session() { # DPI
     "$runner" --end-session

@@ -78,25 +78,40 @@ check_restored_moves() {
 # never speed them up.
 check_pace() {
     start_program 0 1
+    reach_fastest_pace
+    expect_fastest_pace "at the fastest pace"
+}
+reach_fastest_pace() {
     step_press ds+
     step_wait 3000
     step_release
     step_expect 8*ds+
-    local start_ms end_ms first second advanced pace
+}
+# Two shots of the view three seconds apart: the electrons advanced 50 columns a second between them (at
+# 45 to 51.5). Panel columns left of FROM are left out (a menu may cover them).
+expect_fastest_pace() { # WHAT [FROM]
+    local from="${2:-0}" start_ms end_ms first second advanced pace shot
     place_view 0 0
     start_ms="$(now_ms)"
     import -window "$window" "$work/pace-1.png"
     sleep 3
     end_ms="$(now_ms)"
     import -window "$window" "$work/pace-2.png"
-    first="$(channel_ticks "$work/pace-1.png" 0 0 "$vw" "$vh" "$ticks_seen" 8*ds+)"
-    second="$(channel_ticks "$work/pace-2.png" 0 0 "$vw" "$vh" $((first + 150)) 8*ds+)"
-    [ -n "$first" ] && [ -n "$second" ] || fail "the electrons at the fastest pace match no headless render"
+    if [ "$from" -gt 0 ]; then
+        for shot in pace-1 pace-2; do
+            convert "$work/$shot.png" -crop "+$((from * density))+0" +repage "$work/$shot.png"
+        done
+    fi
+    local width=$((vw - from * density))
+    first="$(channel_ticks "$work/pace-1.png" "$from" 0 "$width" "$vh" "$ticks_seen" 8*ds+)"
+    second="$(channel_ticks "$work/pace-2.png" "$from" 0 "$width" "$vh" $((first + 150)) 8*ds+)"
+    [ -n "$first" ] && [ -n "$second" ] || fail "$1, the electrons at the fastest pace match no headless render"
     advanced=$(((second - first + lap) % lap))
     # Columns a second, in hundredths.
     pace=$((advanced * 100000 / (end_ms - start_ms)))
-    echo "pace: $advanced columns in $((end_ms - start_ms)) ms = $((pace / 100)).$((pace % 100)) columns/s"
-    [ "$pace" -ge 4500 ] && [ "$pace" -le 5150 ] || fail "the electrons advance $((pace / 100)) columns a second, not 50"
+    echo "pace $1: $advanced columns in $((end_ms - start_ms)) ms = $((pace / 100)).$((pace % 100)) columns/s"
+    [ "$pace" -ge 4500 ] && [ "$pace" -le 5150 ] ||
+        fail "$1, the electrons advance $((pace / 100)) columns a second, not 50"
 }
 
 # On a screen of 192 dots per inch every panel pixel is a sharp 2 x 2 square: the window opens at twice the

@@ -1,6 +1,8 @@
 // The wake-up: it comes through its handle once the asked time is reached, never before it is due, at once
 // for a time already past, and not at all once cancelled or replaced; a series of evenly spaced wake-ups sets
-// the system's timer once, and stops when no next one is wanted.
+// the system's timer once, and stops when no next one is wanted. With each of the system's timer calls
+// refused in turn it still comes, and the fallback's raised timer resolution is held only while a wake-up is
+// armed.
 #include "hosts/win32/WakeTimer.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +11,7 @@
 
 namespace {
 
+using win32host::SystemCalls;
 using win32host::WakeTimer;
 
 constexpr std::int64_t kNoWakeUp = INT64_MAX;
@@ -24,6 +27,17 @@ bool WaitUntilTaken(WakeTimer& timer) {
             return true;
     }
     return false;
+}
+
+// Asks for wake-ups every `spacing` ms after `start`, saying they come so, and takes each one as the host
+// does; the series numbers `count`. Returns false if one never comes or comes more than a millisecond early.
+bool RunSeries(WakeTimer& timer, std::int64_t start, std::int64_t spacing, int count) {
+    for (int k = 1; k <= count; ++k) {
+        const std::int64_t at = start + k * spacing;
+        if (!timer.WakeAt(at, spacing, kNoWakeUp) || !WaitUntilTaken(timer) || timer.Now() < at - 1)
+            return false;
+    }
+    return true;
 }
 
 TEST(WakeTimer, ComesOnceTheAskedTimeIsReachedAndNotBefore) {
@@ -61,8 +75,119 @@ TEST(WakeTimer, OverdueOnlyWhileArmedForATimeThatHasCome) {
     EXPECT_FALSE(timer.Overdue()) << "cancelled";
 }
 
+// The system's timer calls, each of which a test may refuse; what was asked of them is counted.
+struct Refusals {
+    bool highResolution = false, plain = false, period = false, everySet = false, resolution = false;
+};
+Refusals refused;
+int periodsBegun = 0, periodsEnded = 0;
+
+HANDLE WINAPI RefusingCreateTimer(LPSECURITY_ATTRIBUTES attributes, LPCWSTR name, DWORD flags, DWORD access) {
+    const bool highResolution = (flags & 0x2) != 0; // CREATE_WAITABLE_TIMER_HIGH_RESOLUTION
+    if ((highResolution && refused.highResolution) || (!highResolution && refused.plain))
+        return nullptr;
+    return CreateWaitableTimerExW(attributes, name, flags, access);
+}
+BOOL WINAPI RefusingSetTimer(HANDLE timer, const LARGE_INTEGER* due, LONG period, PTIMERAPCROUTINE routine,
+                             LPVOID context, BOOL resume) {
+    if (refused.everySet || (period > 0 && refused.period)) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    return SetWaitableTimer(timer, due, period, routine, context, resume);
+}
+MMRESULT WINAPI RefusingBeginPeriod(UINT) {
+    if (refused.resolution)
+        return TIMERR_NOCANDO;
+    ++periodsBegun;
+    return TIMERR_NOERROR;
+}
+MMRESULT WINAPI RefusingEndPeriod(UINT) {
+    ++periodsEnded;
+    return TIMERR_NOERROR;
+}
+
+SystemCalls Refusing(const Refusals& refusals) {
+    refused = refusals;
+    periodsBegun = periodsEnded = 0;
+    SystemCalls calls;
+    calls.createWaitableTimer = &RefusingCreateTimer;
+    calls.setWaitableTimer = &RefusingSetTimer;
+    calls.beginPeriod = &RefusingBeginPeriod;
+    calls.endPeriod = &RefusingEndPeriod;
+    return calls;
+}
+
+struct RefusalCase {
+    const char* name;
+    Refusals refusals;
+};
+// Each timer call refused in turn, and together: the wake-ups still come, evenly spaced or single.
+const RefusalCase kSurvivedRefusals[] = {
+    {"the high-resolution timer", {.highResolution = true}},
+    {"a period", {.period = true}},
+    {"the raised resolution", {.highResolution = true, .resolution = true}},
+    {"a period and the high-resolution timer", {.highResolution = true, .period = true}},
+    {"all of them but a plain single timer", {.highResolution = true, .period = true, .resolution = true}},
+};
+
+TEST(WakeTimer, EachRefusedTimerCallStillGivesTheWakeUps) {
+    for (const RefusalCase& refusal : kSurvivedRefusals) {
+        WakeTimer timer(Refusing(refusal.refusals));
+        const std::int64_t start = timer.Now();
+        EXPECT_TRUE(RunSeries(timer, start, 20, 5)) << "refused: " << refusal.name;
+        if (refusal.refusals.period) {
+            EXPECT_EQ(timer.TimesSet(), 6)
+                << "refused " << refusal.name << ": the first period tried, then single wake-ups only";
+        }
+    }
+}
+
+TEST(WakeTimer, WithNoTimerToSetEveryWakeUpIsRefused) {
+    for (const Refusals& refusals :
+         {Refusals{.highResolution = true, .plain = true}, Refusals{.everySet = true}}) {
+        WakeTimer timer(Refusing(refusals));
+        EXPECT_FALSE(timer.WakeAt(timer.Now() + 20, 20, kNoWakeUp));
+        EXPECT_FALSE(timer.WakeAt(timer.Now() + 20, 0, kNoWakeUp));
+        EXPECT_EQ(timer.ArmedHandle(), nullptr);
+        EXPECT_FALSE(timer.HoldsResolution()) << "nothing armed, nothing held";
+        EXPECT_EQ(periodsBegun, periodsEnded);
+    }
+}
+
+TEST(WakeTimer, ThePlainTimersResolutionIsHeldOnlyWhileAWakeUpIsArmed) {
+    WakeTimer timer(Refusing({.highResolution = true}));
+    EXPECT_FALSE(timer.HoldsResolution()) << "raised before any wake-up was asked for";
+    EXPECT_EQ(periodsBegun, 0);
+    ASSERT_TRUE(RunSeries(timer, timer.Now(), 20, 3));
+    EXPECT_TRUE(timer.HoldsResolution());
+    EXPECT_EQ(periodsBegun, 1) << "raised once for the whole series";
+    ASSERT_TRUE(timer.WakeAt(kNoWakeUp, 0, kNoWakeUp));
+    EXPECT_FALSE(timer.HoldsResolution()) << "still raised with nothing armed";
+    EXPECT_EQ(periodsEnded, 1);
+    ASSERT_TRUE(timer.WakeAt(timer.Now() + 10, 0, kNoWakeUp));
+    EXPECT_TRUE(timer.HoldsResolution()) << "a new wake-up raises it again";
+    EXPECT_EQ(periodsBegun, 2);
+}
+
+TEST(WakeTimer, TheHighResolutionTimerNeedsNoRaisedResolution) {
+    WakeTimer timer(Refusing({}));
+    ASSERT_TRUE(RunSeries(timer, timer.Now(), 20, 2));
+    EXPECT_FALSE(timer.HoldsResolution());
+    EXPECT_EQ(periodsBegun, 0);
+}
+
+TEST(WakeTimer, ARaisedResolutionIsLoweredWhenTheTimerGoes) {
+    {
+        WakeTimer timer(Refusing({.highResolution = true}));
+        ASSERT_TRUE(timer.WakeAt(timer.Now() + 60000, 0, kNoWakeUp));
+        ASSERT_EQ(periodsBegun, 1);
+    }
+    EXPECT_EQ(periodsEnded, 1);
+}
+
 TEST(WakeTimer, WithoutATimerEveryWakeUpIsRefusedAndNoneIsArmed) {
-    WakeTimer timer(nullptr);
+    WakeTimer timer(Refusing({.highResolution = true, .plain = true}));
     EXPECT_FALSE(timer.WakeAt(timer.Now() + 20, 0, kNoWakeUp))
         << "the host must report that no timer can be had";
     EXPECT_FALSE(timer.WakeAt(timer.Now() - 1, 0, kNoWakeUp));
@@ -91,17 +216,6 @@ TEST(WakeTimer, ALaterCallReplacesTheEarlierOne) {
     ASSERT_TRUE(timer.WakeAt(timer.Now() + 60000, 0, kNoWakeUp));
     EXPECT_EQ(WaitForSingleObject(timer.ArmedHandle(), 200), static_cast<DWORD>(WAIT_TIMEOUT))
         << "the wake-up in 20 ms still came after it was replaced by one in a minute";
-}
-
-// Asks for wake-ups every `spacing` ms after `start`, saying they come so, and takes each one as the host
-// does; the series numbers `count`. Returns false if one never comes or comes more than a millisecond early.
-bool RunSeries(WakeTimer& timer, std::int64_t start, std::int64_t spacing, int count) {
-    for (int k = 1; k <= count; ++k) {
-        const std::int64_t at = start + k * spacing;
-        if (!timer.WakeAt(at, spacing, kNoWakeUp) || !WaitUntilTaken(timer) || timer.Now() < at - 1)
-            return false;
-    }
-    return true;
 }
 
 TEST(WakeTimer, EvenlySpacedWakeUpsSetTheTimerOnceForTheWholeSeries) {

@@ -1,7 +1,7 @@
 // Finds how many ticks the electrons shown in a screenshot have made: the window's tests crop the channel
 // from a shot and ask which number of ticks after the clicks puts the electrons so, instead of rendering
 // one picture per guess.
-//   jfet_channel_ticks SHOWN.ppm X Y W H DENSITY DEPTH GUESS [gs+|gs-|ds+|ds-]...
+//   jfet_channel_ticks SHOWN.ppm X Y W H DENSITY DEPTH GUESS [gs+|gs-|ds+|ds-|key:NAME]...
 // SHOWN is the part X, Y, W x H of the panel (panel pixels) as the screen shows it, each panel pixel DENSITY
 // x DENSITY device pixels, 8 bits a channel at the levels of a DEPTH-bit screen (16: the high 5, 6, 5 bits
 // of red, green and blue; 24 and 30: all 8). Prints the count, within one lap of the electrons, nearest to
@@ -69,8 +69,9 @@ bool Shows(const Picture& shown, const components::Bitmap& frame, const Crop& cr
 }
 
 int Usage() {
-    std::fprintf(stderr,
-                 "usage: jfet_channel_ticks SHOWN.ppm X Y W H DENSITY DEPTH GUESS [gs+|gs-|ds+|ds-]...\n");
+    std::fprintf(
+        stderr,
+        "usage: jfet_channel_ticks SHOWN.ppm X Y W H DENSITY DEPTH GUESS [gs+|gs-|ds+|ds-|key:NAME]...\n");
     return 2;
 }
 
@@ -91,7 +92,7 @@ int main(int argc, char** argv) {
     std::unique_ptr<jfet::Program> program = jfet::Program::Start(host);
     jfet::TForm1& form = *jfet::Form1;
     for (int i = 9; i < argc; ++i)
-        if (!snapshot::ClickStep(form, argv[i]))
+        if (!snapshot::ClickStep(form, argv[i]) && !snapshot::KeyStep(*host.Window(), argv[i]))
             return Usage();
     const int interval = form.Timer1->IsTicking() ? form.Timer1->Interval() : 0;
     // How far a count is from the guess, around the lap.

@@ -1,6 +1,8 @@
 // jfet_snapshot OUT.bmp [STEP...]
 // Starts the window without a screen and writes its pixels after the steps, each one of:
 //   gs+ gs- ds+ ds-   a click on the U_GS or U_DS up-down's upper or lower arrow
+//   key:NAME          a press of the key NAME (Up, Down, Left, Right, PageUp, PageDown, Home, End, Tab,
+//                     Escape; key:shift+Tab with Shift), as a host hands it to the window
 //   tick:N            N ms of running time (the timer ticks on the way), N a whole number from 0 to an hour
 // A bad step is named in one line on the error output, and the tool ends with status 2 and writes nothing.
 #include "hosts/headless/HeadlessHost.h"
@@ -33,7 +35,8 @@ std::optional<components::Millis> tickLength(std::string_view digits) {
 int badStep(const std::string& step) {
     std::fprintf(
         stderr,
-        "jfet_snapshot: bad step '%s': expected gs+, gs-, ds+, ds- or tick:N with N from 0 to %lld ms\n",
+        "jfet_snapshot: bad step '%s': expected gs+, gs-, ds+, ds-, key:NAME or tick:N with N from 0 to "
+        "%lld ms\n",
         step.c_str(), static_cast<long long>(kLongestTick));
     return 2;
 }
@@ -42,7 +45,7 @@ int badStep(const std::string& step) {
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: jfet_snapshot OUT.bmp [gs+|gs-|ds+|ds-|tick:MS]...\n");
+        std::fprintf(stderr, "usage: jfet_snapshot OUT.bmp [gs+|gs-|ds+|ds-|key:NAME|tick:MS]...\n");
         return 2;
     }
     headless::HeadlessHost host;
@@ -50,7 +53,7 @@ int main(int argc, char** argv) {
     jfet::TForm1* form = jfet::Form1;
     for (int i = 2; i < argc; ++i) {
         std::string step = argv[i];
-        if (snapshot::ClickStep(*form, step))
+        if (snapshot::ClickStep(*form, step) || snapshot::KeyStep(*host.Window(), step))
             continue;
         if (auto ms = step.starts_with("tick:") ? tickLength(std::string_view(step).substr(5)) : std::nullopt)
             host.Advance(*ms);

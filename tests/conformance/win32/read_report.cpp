@@ -14,11 +14,13 @@ constexpr int kMessageControl = 0xFFFF;
 int main() {
     // The dialog class of the system's message boxes.
     HWND report = FindWindowW(L"#32770", L"JFET");
-    if (report == nullptr)
-        return 1;
     wchar_t message[1024] = {};
-    if (GetDlgItemTextW(report, kMessageControl, message, int(sizeof message / sizeof message[0])) == 0)
+    if (report == nullptr ||
+        GetDlgItemTextW(report, kMessageControl, message, int(sizeof message / sizeof message[0])) == 0) {
+        // A word, so that Wine's runner takes the failure as this program's and does not start it again.
+        std::fprintf(stderr, "read_report: no message box titled JFET\n");
         return 1;
+    }
     char utf8[4096] = {};
     WideCharToMultiByte(CP_UTF8, 0, message, -1, utf8, int(sizeof utf8), nullptr, nullptr);
     std::printf("%s\n", utf8);
