@@ -4,6 +4,7 @@
 
 #include "components/HostWindow.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -159,8 +160,15 @@ void FormWindow::resizeEvent(QResizeEvent* event) {
     layOutScrollBars();
 }
 
-// The wheel and the keys scroll as the layer says; Qt counts a turn up and left as positive.
+// The wheel and the keys scroll as the layer says; Qt counts a turn up and left as positive. A notch scrolls
+// the lines the system's setting asks for, read at each turn since the setting may change while the program
+// runs.
 void FormWindow::wheelEvent(QWheelEvent* event) {
+    const int linesPerNotch = QApplication::wheelScrollLines();
+    if (linesPerNotch != m_wheelLines) {
+        m_wheelLines = linesPerNotch;
+        m_window.SetWheelStep(linesPerNotch);
+    }
     const QPoint turn = event->angleDelta();
     if (m_window.Wheel(-turn.x(), -turn.y()))
         followScrollPosition();

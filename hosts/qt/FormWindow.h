@@ -69,6 +69,7 @@ class FormWindow : public PanelView {
     [[nodiscard]] components::Rect availableArea() const;
 
     components::HostWindow& m_window;
+    int m_wheelLines = -1; // the system's lines per notch as last handed to the layer; none yet
     QScrollBar* m_horizontal = nullptr;
     QScrollBar* m_vertical = nullptr;
     bool m_layingOut = false;

@@ -1,6 +1,7 @@
 // The window around the panel: title, size, scrolling, the colour beyond the panel, resizing.
 #include "QtHostFixture.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QScrollBar>
 #include <QStyle>
@@ -147,6 +148,22 @@ TEST_F(WindowTest, TheWheelAndTheKeysScrollASmallerWindow) {
         EXPECT_EQ(scroll.X, window->horizontalScrollBar()->value()) << input.name;
         EXPECT_EQ(scroll.Y, window->verticalScrollBar()->value()) << input.name;
     }
+}
+
+// A notch scrolls the lines the system's setting names, a line being the layer's step.
+TEST_F(WindowTest, ANotchOfTheWheelScrollsTheLinesTheSystemsSettingNames) {
+    const int setting = QApplication::wheelScrollLines();
+    window->resize(300, 200);
+    processEventsFor(50);
+    for (int lines : {1, 3, 7}) {
+        QApplication::setWheelScrollLines(lines);
+        window->verticalScrollBar()->setValue(0);
+        processEventsFor(20);
+        send(*window, {"a notch towards the user", {0, -120}, 0, Qt::Vertical});
+        processEventsFor(20);
+        EXPECT_EQ(window->verticalScrollBar()->value(), lines * components::kScrollLine) << lines << " lines";
+    }
+    QApplication::setWheelScrollLines(setting);
 }
 
 TEST_F(WindowTest, ShrinkingToOnePixelAndBackLeavesTheRightPicture) {
