@@ -27,7 +27,7 @@ int TimerInterval(int y) {
     return rounded(exactly(scaledRows) / exactly(230)) + 20;
 }
 
-ExtendedFloat ElectronTopOffsetValue(int G, int D, int P, int O, int h, int L) {
+ExtendedFloat ElectronPathRise(int G, int D, int P, int h) {
     // Growth of the layers along the gate, reduced once the channel is pinched.
     int W = 28 - 8 * G - 8 * D + 7 * P * (G + D - 4);
     // The order of these steps, each rounded, decides the last bit of the result and so, at halves, the
@@ -35,14 +35,24 @@ ExtendedFloat ElectronTopOffsetValue(int G, int D, int P, int O, int h, int L) {
     ExtendedFloat a = exactly(W * (h - 100)) / exactly(28 - 8 * G);
     a = a * exactly(P - 1);
     a = exactly(100) - a;
-    a = a - exactly(h);
-    a = a * exactly(L - 230 + 4 * G);
-    a = a / exactly(8 * G + 140 + O * D);
-    return a;
+    return a - exactly(h);
+}
+
+ExtendedFloat ElectronTopOffsetAlong(const ExtendedFloat& rise, int G, int D, int O, int L) {
+    ExtendedFloat a = rise * exactly(L - 230 + 4 * G);
+    return a / exactly(8 * G + 140 + O * D);
+}
+
+ExtendedFloat ElectronTopOffsetValue(int G, int D, int P, int O, int h, int L) {
+    return ElectronTopOffsetAlong(ElectronPathRise(G, D, P, h), G, D, O, L);
 }
 
 int ElectronTopOffset(int G, int D, int P, int O, int h, int L) {
     return rounded(ElectronTopOffsetValue(G, D, P, O, h, L));
+}
+
+int ElectronTopOffsetFrom(const ExtendedFloat& rise, int G, int D, int O, int L) {
+    return rounded(ElectronTopOffsetAlong(rise, G, D, O, L));
 }
 
 NeedleEnd NeedleEndPoint(int y) {

@@ -19,10 +19,18 @@ int TimerInterval(int y);
 // G = Ugs, D = Uds, P = Pinched, O = ChannelOpen.
 ExtendedFloat ElectronTopOffsetValue(int G, int D, int P, int O, int h, int L);
 
+// The same in two parts, so that a tick computes only the second: the first four steps, which depend on the
+// state and the home row h alone (the path's rise from h to its drain end, unscaled), and the last two, for
+// Left L. ElectronTopOffsetAlong(ElectronPathRise(G, D, P, h), G, D, O, L) is ElectronTopOffsetValue.
+ExtendedFloat ElectronPathRise(int G, int D, int P, int h);
+ExtendedFloat ElectronTopOffsetAlong(const ExtendedFloat& rise, int G, int D, int O, int L);
+
 // The electron's Top minus its home row h: its straight path from h at the source end of the depletion
 // layers (column 230 - 4G) towards row 100 at their drain end (column 370 + 4G + O x D), reaching row 100
 // there when pinched.
 int ElectronTopOffset(int G, int D, int P, int O, int h, int L);
+// ElectronTopOffset from the rise of ElectronPathRise(G, D, P, h).
+int ElectronTopOffsetFrom(const ExtendedFloat& rise, int G, int D, int O, int L);
 
 // The milliammeter needle's tip, in the meter box's own coordinates.
 struct NeedleEnd {

@@ -131,7 +131,17 @@ void TForm1::ApplyElectronVisibility() {
         Electrons[k]->SetVisible(8 * Ugs + 72 < HomeTop[k] && HomeTop[k] < 130 - 8 * Ugs);
 }
 
+void TForm1::UpdateElectronRises() {
+    const std::array<std::int32_t, 3> bias{Ugs, Uds, Pinched};
+    if (ElectronRiseBias == bias)
+        return;
+    for (int k = 0; k < kElectronCount; ++k)
+        ElectronRise[k] = ElectronPathRise(Ugs, Uds, Pinched, HomeTop[k]);
+    ElectronRiseBias = bias;
+}
+
 void TForm1::cas(TObject*) {
+    UpdateElectronRises();
     for (int k = 0; k < kElectronCount; ++k) {
         TShape* electron = Electrons[k];
         electron->SetLeft(electron->Left() + 1);
@@ -139,7 +149,7 @@ void TForm1::cas(TObject*) {
             electron->SetLeft(184); // past the drain end: start again at the source end
         const int L = electron->Left();
         const int h = HomeTop[k];
-        electron->SetTop(ElectronTopOffset(Ugs, Uds, Pinched, ChannelOpen, h, L) + h);
+        electron->SetTop(ElectronTopOffsetFrom(ElectronRise[k], Ugs, Uds, ChannelOpen, L) + h);
     }
 }
 

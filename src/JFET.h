@@ -10,10 +10,12 @@
 #include "components/Timer.h"
 #include "components/UpDown.h"
 #include "src/AccessibleTexts.h"
+#include "src/ExtendedFloat.h"
 #include "src/TransistorState.h"
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace jfet {
 
@@ -107,6 +109,12 @@ class TForm1 : public components::TForm {
     void PaceTimer();
     void LayEndBlocks();
     void ApplyElectronVisibility();
+    void UpdateElectronRises();
+
+    // Each electron's ElectronPathRise for the bias (Ugs, Uds, Pinched) it was computed for: it changes only
+    // with a click, so a tick does only the last two steps of each electron's formula.
+    std::array<ExtendedFloat, kElectronCount> ElectronRise{};
+    std::optional<std::array<std::int32_t, 3>> ElectronRiseBias;
 
     UnitTexts m_texts{*this}; // what assistive technology is told of the window
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bit>
 #include <compare>
 #include <cstdint>
 
@@ -86,23 +87,58 @@ struct Wide128Division {
     std::uint64_t remainder = 0;
 };
 
+namespace wide128_detail {
+
+// (high x 2^64 + low) / divisor for high < divisor, so that the quotient fits 64 bits: two steps of long
+// division in base 2^32 on the normalised divisor, each digit estimated from the divisor's top half and
+// corrected at most twice (the classic schoolbook method). Replaces a loop of 64 one-bit steps, the costliest
+// part of the extended format's division.
+struct NarrowDivision {
+    std::uint64_t quotient = 0;
+    std::uint64_t remainder = 0;
+};
+
+// One base-2^32 quotient digit of (top x 2^32 + next) / divisor, for a normalised divisor and top < divisor.
+struct DigitStep {
+    std::uint64_t digit = 0;
+    std::uint64_t remainder = 0; // top x 2^32 + next - digit x divisor, below the divisor
+};
+
+constexpr DigitStep divideOneDigit(std::uint64_t top, std::uint64_t next, std::uint64_t divisor) {
+    constexpr std::uint64_t base = std::uint64_t{1} << 32;
+    const std::uint64_t divisorHigh = divisor >> 32, divisorLow = divisor & (base - 1);
+    std::uint64_t digit = top / divisorHigh;
+    std::uint64_t partial = top - digit * divisorHigh;
+    // The estimate from the top half is never too small and at most 2 too large.
+    while (digit >= base || digit * divisorLow > ((partial << 32) | next)) {
+        --digit;
+        partial += divisorHigh;
+        if (partial >= base)
+            break;
+    }
+    // Computed modulo 2^64: the true value is below the divisor, so it fits.
+    return {digit, ((top << 32) | next) - digit * divisor};
+}
+
+constexpr NarrowDivision divideNarrow(std::uint64_t high, std::uint64_t low, std::uint64_t divisor) {
+    const int shift = std::countl_zero(divisor);
+    divisor <<= shift;
+    const std::uint64_t top = shift == 0 ? high : (high << shift) | (low >> (64 - shift));
+    const std::uint64_t rest = low << shift;
+    const DigitStep upper = divideOneDigit(top, rest >> 32, divisor);
+    const DigitStep lower = divideOneDigit(upper.remainder, rest & 0xFFFFFFFF, divisor);
+    return {(upper.digit << 32) | lower.digit, lower.remainder >> shift};
+}
+
+} // namespace wide128_detail
+
 // The quotient and remainder of a by a non-zero 64-bit divisor.
 [[nodiscard]] constexpr Wide128Division divide(Wide128 a, std::uint64_t divisor) {
-    // The high half divides directly; its remainder r < divisor then leads the low half, one bit at a time
-    // (r stays below the divisor, so 2r + 1 overflows 64 bits only when the shifted-out top bit was set).
-    std::uint64_t quotientHigh = a.high() / divisor;
-    std::uint64_t remainder = a.high() % divisor;
-    std::uint64_t quotientLow = 0;
-    for (int bit = 63; bit >= 0; --bit) {
-        bool carry = (remainder >> 63) != 0;
-        remainder = (remainder << 1) | ((a.low() >> bit) & 1);
-        quotientLow <<= 1;
-        if (carry || remainder >= divisor) {
-            remainder -= divisor;
-            quotientLow |= 1;
-        }
-    }
-    return {{quotientHigh, quotientLow}, remainder};
+    // The high half divides directly; its remainder, below the divisor, then leads the low half.
+    const std::uint64_t quotientHigh = a.high() / divisor;
+    const wide128_detail::NarrowDivision low =
+        wide128_detail::divideNarrow(a.high() % divisor, a.low(), divisor);
+    return {{quotientHigh, low.quotient}, low.remainder};
 }
 
 } // namespace jfet

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <iterator>
 #include <random>
 
 namespace {
@@ -73,6 +74,12 @@ TEST(Wide128, DivisionByA64BitDivisor) {
         {{topBit, 12345}, topBit | 1, {0, allOnes - 1}, 0x303B}, // a normalised divisor, as the format has
         {{5, 0}, 1, {5, 0}, 0},
         {{0, 99}, 10, {0, 9}, 9},
+        // Quotient digits whose first estimate from the divisor's top half is too large and must be
+        // corrected.
+        {{0x7FFFFFFFFFFFFFFF, allOnes}, topBit | 0xFFFFFFFF, {0, 0xFFFFFFFE00000005}, 0x7FFFFFF900000004},
+        {{0x8000000000000000, 0}, topBit | 0x7FFFFFFFFFFFFFFF, {0, topBit}, topBit},
+        {{0xFFFFFFFF, allOnes}, 0x100000000, {0, allOnes}, 0xFFFFFFFF}, // a divisor of 33 bits, shifted by 31
+        {{0, allOnes}, 0xFFFFFFFF, {0, 0x100000001}, 0},
     };
     for (const Case& c : cases) {
         jfet::Wide128Division result = jfet::divide(Wide128(c.dividend.high, c.dividend.low), c.divisor);
@@ -117,6 +124,34 @@ TEST(Wide128, AgreesWithTheBuiltinTypeOnRandomOperands) {
         std::uint64_t divisor = factor == 0 ? 1 : factor;
         jfet::Wide128Division division = jfet::divide(a, divisor);
         ASSERT_EQ(builtin(division.quotient), builtin(a) / divisor);
+        ASSERT_EQ(division.remainder, static_cast<std::uint64_t>(builtin(a) % divisor));
+    }
+}
+
+// The format's own division: a significand, shifted 64 places, by a normalised one, with the high half below
+// the divisor as the long division's second step has it, and divisors near the powers of two and of 2^32
+// where a quotient digit's first estimate is off.
+TEST(Wide128, AgreesWithTheBuiltinTypeOnNarrowQuotients) {
+    std::mt19937_64 random(20261219);
+    const std::uint64_t divisorPatterns[] = {topBit,
+                                             topBit | 1,
+                                             allOnes,
+                                             topBit | 0xFFFFFFFF,
+                                             topBit | (std::uint64_t{0xFFFFFFFF} << 31),
+                                             1,
+                                             0xFFFFFFFF,
+                                             std::uint64_t{1} << 32,
+                                             (std::uint64_t{1} << 32) + 1};
+    for (int i = 0; i < 200000; ++i) {
+        const std::uint64_t pattern = divisorPatterns[random() % std::size(divisorPatterns)];
+        const std::uint64_t divisor = random() % 2 == 0 ? pattern : (random() | topBit) >> (random() % 64);
+        const std::uint64_t high =
+            random() % 2 == 0 ? divisor - 1 - random() % 2 % divisor : random() % divisor;
+        const Wide128 a(high, randomHalf(random));
+        const jfet::Wide128Division division = jfet::divide(a, divisor);
+        ASSERT_EQ(division.quotient.high(), 0U);
+        ASSERT_EQ(builtin(division.quotient), builtin(a) / divisor)
+            << a.high() << ' ' << a.low() << ' ' << divisor;
         ASSERT_EQ(division.remainder, static_cast<std::uint64_t>(builtin(a) % divisor));
     }
 }
