@@ -5,7 +5,7 @@ JFET_PACKAGES=(
     qt6-base-dev libxcb1-dev
     libfreetype-dev fonts-liberation2 zlib1g-dev
     desktop-file-utils appstream dpkg-dev file lintian
-    xvfb xauth openbox xdotool imagemagick
+    xvfb xauth openbox xdotool imagemagick x11-utils
     weston qt6-wayland
 )
 
