@@ -37,6 +37,10 @@ class MainWindow {
     static LRESULT CALLBACK Procedure(HWND handle, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
 
+    SIZE sizeForDpi(UINT dpi);
+    [[nodiscard]] components::Size clientForDpi(UINT dpi) const;
+    [[nodiscard]] SIZE outerSizeFor(components::Size client) const;
+    [[nodiscard]] components::Size clientWithBars() const;
     void adaptToDpi(UINT dpi);
     void layOutScrollBars();
     void scroll(int bar, WORD request);
