@@ -60,19 +60,40 @@ Module.jfetPage = (function () {
         context.fillRect(x, y, width, height);
     }
 
-    // Sizes the backing store for the screen's density: a whole number of device pixels per panel pixel,
-    // and a CSS size that gives each panel pixel exactly that many device pixels.
+    // ---- Sizing: the layer's fit of the panel to its container (components/ScreenFit.h) ----
+    // The container is the page's viewport (an iframe's, embedded). The layer picks the whole factor the panel
+    // is rendered at and the canvas's CSS size. Where the fit is whole, the backing store is the canvas's own
+    // box in device pixels (devicePixelContentBoxSize, as the observer last saw it), so that the browser
+    // never resamples it; elsewhere it is the panel at that factor, which the browser scales to the box
+    // smoothly. Returns whether the backing store was sized anew.
+    var fitWhole = true, deviceBox = null, boxFor = '', boxObserver = null;
     function fitScreen() {
-        var ratio = window.devicePixelRatio || 1;
-        factor = _jfet_web_set_screen(ratio, window.innerWidth, window.innerHeight);
-        var width = panelWidth * factor, height = panelHeight * factor;
-        var sized = canvas.width !== width || canvas.height !== height;
+        var ratio = window.devicePixelRatio || 1, page = document.documentElement;
+        fitWhole = _jfet_web_fit(page.clientWidth, page.clientHeight, ratio) !== 0;
+        factor = _jfet_web_factor();
+        var cssWidth = _jfet_web_canvas_size(0), cssHeight = _jfet_web_canvas_size(1);
+        canvas.style.width = cssWidth + 'px';
+        canvas.style.height = cssHeight + 'px';
+        // A box seen for another size or density is no longer the canvas's.
+        if (boxFor !== cssWidth + ' ' + cssHeight + ' ' + ratio)
+            deviceBox = null;
+        canvas.style.imageRendering = fitWhole ? 'pixelated' : 'auto';
+        // Unseen, a whole fit's box is the CSS size at the ratio, its edges rounded as a box at the origin's are.
+        var box = !fitWhole ? [_jfet_web_backing_size(0), _jfet_web_backing_size(1)]
+            : deviceBox || [Math.round(cssWidth * ratio), Math.round(cssHeight * ratio)];
+        var sized = canvas.width !== box[0] || canvas.height !== box[1];
         if (sized) {
-            canvas.width = width;
-            canvas.height = height;
+            canvas.width = box[0];
+            canvas.height = box[1];
         }
-        canvas.style.width = (width / ratio) + 'px';
-        canvas.style.height = (height / ratio) + 'px';
+        if (!boxObserver && typeof ResizeObserver === 'function') {
+            boxObserver = new ResizeObserver(onDeviceBox);
+            try {
+                boxObserver.observe(canvas, { box: 'device-pixel-content-box' });
+            } catch (e) {
+                boxObserver.observe(canvas); // a browser without the device box: the layer's rounding
+            }
+        }
         // Desynchronized: the canvas's updates reach the compositor without a frame of the page's own for each
         // tick, which costs the browser about a third less CPU at the fastest pace (bench/web_cpu). A tick's areas
         // are all put within one task, and the panel on screen stays the same, pixel for pixel.
@@ -91,14 +112,31 @@ Module.jfetPage = (function () {
         }
         return sized;
     }
-    // The screen or the room changed: the program picks the factor again, and a canvas sized anew is
-    // painted whole.
+    function onDeviceBox(entries) {
+        var size = entries[0].devicePixelContentBoxSize;
+        if (!size)
+            return;
+        var ratio = window.devicePixelRatio || 1;
+        var css = [parseFloat(canvas.style.width), parseFloat(canvas.style.height)];
+        var box = [size[0].inlineSize, size[0].blockSize];
+        // A box that is not the CSS size at the ratio, give or take the rounding of its edges, is not in the
+        // screen's device pixels (as under an emulated density): the layer's rounding stands then.
+        if (Math.abs(box[0] - css[0] * ratio) > 1.5 || Math.abs(box[1] - css[1] * ratio) > 1.5)
+            return;
+        deviceBox = box;
+        boxFor = css[0] + ' ' + css[1] + ' ' + ratio;
+        if (fitWhole && (canvas.width !== deviceBox[0] || canvas.height !== deviceBox[1]))
+            refit();
+    }
+    // The screen or the room changed: the program picks the fit again, and a canvas sized anew is painted
+    // whole.
     function refit() {
         var sized = fitScreen();
         layOutScrolling();
         if (sized)
-            _jfet_web_show_whole_panel();
+            _jfet_web_show_whole_panel(canvas.width, canvas.height);
     }
+    // ---- end of sizing ----
 
     // Pointer input in CSS pixels of the page's viewport, the program's client area: the program adds the
     // scroll position itself.
@@ -162,6 +200,12 @@ Module.jfetPage = (function () {
             canvas.setPointerCapture(event.pointerId);
         }
     }
+    // Pinch and page zoom stay the browser's, but for a finger that holds an arrow: that touch is the
+    // program's alone (its pointer event comes first, so the program has answered by then).
+    function onTouchStart(event) {
+        if (pressedPointer !== null)
+            event.preventDefault();
+    }
     function onPointerMove(event) {
         if (event.pointerId !== pressedPointer)
             return;
@@ -197,7 +241,9 @@ Module.jfetPage = (function () {
         panelHeight = height;
         canvas = document.getElementById('jfet-panel');
         fitScreen();
+        _jfet_web_show_whole_panel(canvas.width, canvas.height);
         canvas.addEventListener('pointerdown', onPointerDown);
+        canvas.addEventListener('touchstart', onTouchStart, { passive: false });
         canvas.addEventListener('pointermove', onPointerMove);
         canvas.addEventListener('pointerup', onPointerUp);
         canvas.addEventListener('pointercancel', onPointerLost);

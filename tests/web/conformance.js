@@ -12,6 +12,7 @@ const { NativeRenders } = require('./native');
 const { PageSteps, Skip } = require('./page_steps');
 const { PanelChecks } = require('./panel_checks');
 const { pageChecks } = require('./page_checks');
+const { fitChecks } = require('./fit_checks');
 
 const [casesFile, site, snapshotTool, failures = path.join(process.cwd(), 'web-failures'), ...only] =
     process.argv.slice(2);
@@ -73,7 +74,8 @@ async function main() {
                     report(error instanceof Skip ? 'SKIP' : 'FAIL', name, error.message);
                 }
             }
-        for (const check of pageChecks(checks, table.arrows, site).filter((c) => wanted(c.name)))
+        const pageOnly = [...pageChecks(checks, table.arrows, site), ...fitChecks(checks, table.arrows)];
+        for (const check of pageOnly.filter((c) => wanted(c.name)))
             for (const ratio of check.ratios) {
                 const name = `${check.name} at ratio ${ratio}`;
                 try {

@@ -13,9 +13,10 @@ const panelWidth = 497;
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
 class PanelPage {
-    // A new tab at `url`, its screen `ratio` device pixels per CSS pixel, a viewport of `width` x `height`.
+    // A new tab at `url`, its screen `ratio` device pixels per CSS pixel, a viewport of `width` x `height`
+    // (by default the panel's own size, which it fills at the whole factor).
     static async open(browser, url,
-        { ratio = 1, width = 600, height = 700, touch = false, beforeLoad, arrows: points = arrows } = {}) {
+        { ratio = 1, width = 497, height = 609, touch = false, beforeLoad, arrows: points = arrows } = {}) {
         const page = await browser.newPage();
         await page.setViewport({ width, height, deviceScaleFactor: ratio, hasTouch: touch });
         const errors = [];
@@ -74,13 +75,14 @@ class PanelPage {
         await this.page.touchscreen.touchEnd();
     }
 
-    // The canvas as composited on screen, in device pixels.
+    // The canvas as composited on screen, in device pixels. Within the viewport, which a shot beyond it
+    // would size anew for the shot, and the page's fit to it with it.
     async shot() {
         const clip = await this.page.$eval('#jfet-panel', (canvas) => {
             const r = canvas.getBoundingClientRect();
             return { x: r.left + scrollX, y: r.top + scrollY, width: r.width, height: r.height };
         });
-        return fromPng(Buffer.from(await this.page.screenshot({ clip, captureBeyondViewport: true })));
+        return fromPng(Buffer.from(await this.page.screenshot({ clip, captureBeyondViewport: false })));
     }
 
     // The viewport as it shows, scroll bars and all, in device pixels.
