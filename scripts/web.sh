@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
-# Builds the program for the browser into build-web/site/ (index.html and jfet.js, which carries the
-# WebAssembly module) and prints that folder as its last line.
+# Builds the program for the browser into build-web/site/ (index.html; jfet.js, the loader and the program;
+# jfet.wasm, the module a served page fetches; jfet-wasm.js, the module for a page opened from disk;
+# favicon.ico) and prints that folder as its last line. The site is a release build, without the tests'
+# assertions: the one that ships.
 #   scripts/web.sh          the site
-#   scripts/web.sh --test   the site, then the unit and component tests under node and the page end to end
-#                           in headless Chromium through the cases of tests/conformance/cases.txt, held to the
-#                           headless render of the native snapshot tool
+#   scripts/web.sh --test   the site, then the unit and component tests under node (built with their
+#                           assertions in build-web/tests/) and the site itself end to end in headless Chromium
+#                           through the cases of tests/conformance/cases.txt, held to the headless render of
+#                           the native snapshot tool, and the checks only a page and a site have
 # The native snapshot tool is JFET_NATIVE_SNAPSHOT when set (scripts/test.sh sets it to its build's), else one
-# built for this script alone.
+# built for this script alone. JFET_JOBS sets the build's and the tests' jobs (6 by default).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 testing=false
@@ -37,23 +40,26 @@ fi
 node="$(command -v node)"
 emulator="$node"
 "$node" --no-experimental-fetch -e '' 2>/dev/null && emulator="$node;--no-experimental-fetch"
+jobs="${JFET_JOBS:-6}"
 emcmake cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DJFET_BUILD_BENCHMARKS=OFF \
-    -DJFET_BUILD_TESTS="$($testing && echo ON || echo OFF)" "-DCMAKE_CROSSCOMPILING_EMULATOR=$emulator" >/dev/null
-if $testing; then
-    cmake --build "$build" -j 6
-else
-    cmake --build "$build" -j 6 --target jfet_web
-fi
+    -DJFET_BUILD_TESTS=OFF -DJFET_ASSERTIONS=OFF >/dev/null
+cmake --build "$build" -j "$jobs" --target jfet_web
 site="$build/site"
-echo "Site: $(ls "$site" | tr '\n' ' '); jfet.js gzipped: $(gzip -9c "$site/jfet.js" | wc -c) bytes"
+gzipped() { echo "$1 $(gzip -9c "$site/$1" | wc -c)"; }
+echo "Site: $(ls "$site" | tr '\n' ' '); gzipped bytes: $(gzipped index.html), $(gzipped jfet.js), $(gzipped jfet.wasm)"
 
 if $testing; then
     # Both kinds of test run, whatever the first gives; the script fails if either failed.
     failed=0
-    ctest --test-dir "$build" --output-on-failure -j 6 || failed=1
+    # The unit and component tests keep their assertions, in a build of their own.
+    tests="$build/tests"
+    emcmake cmake -S "$root" -B "$tests" -DCMAKE_BUILD_TYPE=Release -DJFET_BUILD_BENCHMARKS=OFF \
+        -DJFET_BUILD_TESTS=ON -DJFET_ASSERTIONS=ON "-DCMAKE_CROSSCOMPILING_EMULATOR=$emulator" >/dev/null
+    cmake --build "$tests" -j "$jobs"
+    ctest --test-dir "$tests" --output-on-failure -j "$jobs" || failed=1
     # The reference renders come from the native snapshot tool.
     source "$root/scripts/native-snapshot.sh"
-    snapshot="$(jfet_native_snapshot "$build/native" 6)"
+    snapshot="$(jfet_native_snapshot "$build/native" "$jobs")"
     harness="$build/end-to-end"
     mkdir -p "$harness"
     cp "$root"/tests/web/package.json "$root"/tests/web/package-lock.json "$root"/tests/web/*.js "$harness/"

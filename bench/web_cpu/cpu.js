@@ -12,9 +12,12 @@
 //   before     with BEFORE_SITE set to another build of the site: that page at its fastest pace, for a change
 //              measured before and after in the same run (PAGES=before,fastest)
 // The figure is utime + stime (/proc/PID/stat) of every process under the browser's over WINDOW_SECONDS, in
-// percent of one core; on a display (headful) the X server's is added, as a window's cost includes it.
+// percent of one core; on a display (headful) the X server's is added, as a window's cost includes it. Beside
+// it, the page's main thread busy time over the window (the tasks' time, from the DevTools metrics).
 // Environment: ROUNDS (3), WINDOW_SECONDS (15), SETTLE_SECONDS (3), MODES (headless,headful; headful and
-// headful-gpu need DISPLAY and XVFB_PID), PAGES (fastest,resting,reference,reference-desynchronized,empty).
+// headful-gpu need DISPLAY and XVFB_PID), PAGES (fastest,resting,reference,reference-desynchronized,empty),
+// RATES (1: Chromium's CPU throttling rates to run each mode at, through the DevTools protocol's
+// Emulation.setCPUThrottlingRate; RATES=4,6 is a Chromebook-class machine).
 'use strict';
 const fs = require('fs');
 const os = require('os');
@@ -33,6 +36,7 @@ const windowSeconds = Number(process.env.WINDOW_SECONDS || 15);
 const settleSeconds = Number(process.env.SETTLE_SECONDS || 3);
 const modes = (process.env.MODES || 'headless,headful').split(',');
 const pageNames = (process.env.PAGES || 'fastest,resting,reference,reference-desynchronized,empty').split(',');
+const rates = (process.env.RATES || '1').split(',').map(Number);
 const clockTicks = 100; // USER_HZ, the unit of /proc/PID/stat's times on Linux
 
 // Each pid's parent and its utime + stime, for every process there is.
@@ -115,12 +119,25 @@ async function launch(mode) {
     return { browser, profile };
 }
 
-// One page in a fresh browser, one tab: settles, then counts the window.
-async function measure(mode, name, urls) {
+// The seconds the page's main thread has spent in tasks.
+async function taskSeconds(session) {
+    const { metrics } = await session.send('Performance.getMetrics');
+    return metrics.find((m) => m.name === 'TaskDuration').value;
+}
+
+// One page in a fresh browser, one tab, its main thread slowed `rate` times: settles, then counts the window.
+async function measure(mode, rate, name, urls) {
     const { browser, profile } = await launch(mode);
     try {
         const [page] = await browser.pages();
         await page.setViewport({ width: 600, height: 700, deviceScaleFactor: 1 });
+        // Chromium's throttling makes the renderer spin while it holds the page back (an empty page at 4x
+        // costs 60 % of a core), so at a rate above 1 the figure that tells pages apart is the main thread's
+        // busy time, from the DevTools metrics.
+        const session = await page.createCDPSession();
+        await session.send('Performance.enable');
+        if (rate !== 1)
+            await session.send('Emulation.setCPUThrottlingRate', { rate });
         const errors = [];
         page.on('pageerror', (error) => errors.push(String(error)));
         if (name === 'fastest' || name === 'resting' || name === 'before') {
@@ -139,12 +156,14 @@ async function measure(mode, name, urls) {
         await sleep(settleSeconds * 1000);
         const xServer = mode === 'headless' ? null : Number(process.env.XVFB_PID);
         const extra = xServer === null ? [] : [xServer];
+        const busyBefore = await taskSeconds(session);
         const before = treeTicks(browser.process().pid, extra);
         await sleep(windowSeconds * 1000);
         const after = treeTicks(browser.process().pid, extra);
+        const busy = (100 * (await taskSeconds(session) - busyBefore)) / windowSeconds;
         if (errors.length > 0)
             throw new Error(`${name}: the page reported ${errors.join('; ')}`);
-        return percentOverWindow(before, after, xServer);
+        return { ...percentOverWindow(before, after, xServer), busy };
     } finally {
         await browser.close();
         fs.rmSync(profile, { recursive: true, force: true });
@@ -162,20 +181,25 @@ async function main() {
         if (mode !== 'headless' && !(process.env.DISPLAY && process.env.XVFB_PID))
             throw new Error(`${mode} needs DISPLAY and XVFB_PID`);
     const siteServer = await serveFolder(path.resolve(site));
-    const referenceServer = await serveFolder(path.resolve(referenceFolder));
+    // The reference pages script themselves inline, which the site's strict policy would refuse.
+    const referenceServer = await serveFolder(path.resolve(referenceFolder), { policy: null });
     const beforeServer = process.env.BEFORE_SITE ? await serveFolder(path.resolve(process.env.BEFORE_SITE)) : null;
     const urls = { site: siteServer.url, reference: referenceServer.url, before: beforeServer && beforeServer.url };
     if (pageNames.includes('before') && !beforeServer)
         throw new Error('the page "before" needs BEFORE_SITE');
-    const results = {}; // results[mode][page] = [percent per round]
+    // A way of running the browser at a throttling rate: the mode alone at rate 1.
+    const runs = modes.flatMap((mode) => rates.map((rate) => ({ mode, rate, label: rate === 1 ? mode : `${mode} ${rate}x` })));
+    const results = {}; // results[label][page] = [percent per round]
+    const busyResults = {}; // the same for the main thread's busy time
     try {
         for (let round = 1; round <= rounds; ++round)
-            for (const mode of modes)
+            for (const { mode, rate, label } of runs)
                 for (const name of pageNames) {
-                    const { percent, byKind } = await measure(mode, name, urls);
-                    ((results[mode] ||= {})[name] ||= []).push(percent);
-                    console.log(`round ${round} ${mode.padEnd(11)} ${name.padEnd(9)} ${percent.toFixed(2).padStart(6)} %` +
-                        ` (${byKind})`);
+                    const { percent, byKind, busy } = await measure(mode, rate, name, urls);
+                    ((results[label] ||= {})[name] ||= []).push(percent);
+                    ((busyResults[label] ||= {})[name] ||= []).push(busy);
+                    console.log(`round ${round} ${label.padEnd(11)} ${name.padEnd(9)} ${percent.toFixed(2).padStart(6)} %` +
+                        ` (${byKind}; main thread busy ${busy.toFixed(2)} %; load ${os.loadavg()[0].toFixed(1)})`);
                 }
     } finally {
         await siteServer.close();
@@ -185,9 +209,9 @@ async function main() {
     }
     console.log(`\nmedians over ${rounds} rounds of ${windowSeconds} s, percent of one core` +
         ' (headful: with the X server):');
-    for (const mode of modes) {
-        const m = Object.fromEntries(pageNames.map((name) => [name, median(results[mode][name])]));
-        console.log(`${mode.padEnd(11)} ` + pageNames.map((name) => `${name} ${m[name].toFixed(2)}`).join(', '));
+    for (const { label } of runs) {
+        const m = Object.fromEntries(pageNames.map((name) => [name, median(results[label][name])]));
+        console.log(`${label.padEnd(11)} ` + pageNames.map((name) => `${name} ${m[name].toFixed(2)}`).join(', '));
         const ratio = (a, b) => (m[a] !== undefined && m[b] !== undefined ?
             `${a}/${b} ${(m[a] / m[b]).toFixed(2)}` : null);
         const above = (a) => (m[a] !== undefined && m.empty !== undefined ?
@@ -198,6 +222,16 @@ async function main() {
         if (m.fastest !== undefined && m.reference !== undefined && m.empty !== undefined && m.reference > m.empty)
             lines.push(`(fastest - floor)/(reference - floor) ${((m.fastest - m.empty) / (m.reference - m.empty)).toFixed(2)}`);
         console.log('            ' + lines.join(', '));
+        console.log('            main thread busy: ' +
+            pageNames.map((name) => `${name} ${median(busyResults[label][name]).toFixed(2)}`).join(', '));
+        // Each round's own ratio: the pages of a round ran one after the other, under the same load.
+        const pairs = [['fastest', 'reference'], ['fastest', 'reference-desynchronized'], ['fastest', 'before']];
+        for (const [what, table] of [['CPU', results[label]], ['main thread', busyResults[label]]])
+            for (const [a, b] of pairs.filter(([a, b]) => table[a] && table[b])) {
+                const each = table[a].map((value, i) => value / table[b][i]);
+                console.log(`            ${what} ${a}/${b} by round ${each.map((r) => r.toFixed(2)).join(' ')}: ` +
+                    `median ${median(each).toFixed(2)} (${Math.min(...each).toFixed(2)} to ${Math.max(...each).toFixed(2)})`);
+            }
     }
 }
 

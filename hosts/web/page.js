@@ -1,7 +1,16 @@
-// The page's side of the web host: the canvas that shows the panel, the one wake-up, pointer input and the
-// error dialog. The program calls in through Module.jfetPage; the page calls the program's exported
-// functions (_jfet_web_*). Nothing here runs while nothing moves: no animation frame loop, one timeout at most.
-Module.jfetPage = (function () {
+// The page's side of the web host, for one instance: the canvas that shows the panel, the one wake-up,
+// pointer input and the error dialog, all inside the element the loader (loader.js) gave this instance as
+// Module.jfetRoot. It runs inside the instance's module factory, so `Module` is this instance's own and
+// nothing here reaches the page's globals. The program calls in through Module.jfetPage; the page calls the
+// program's exported functions (_jfet_web_*). Nothing here runs while nothing moves: no animation frame
+// loop, one timeout at most.
+//
+// Two kinds of instance (Module.jfetIsWindow):
+// - the page's window (index.html): the page's viewport is the program's client area, as a desktop window's
+//   is, and its scroll bars, the wheel and the scrolling keys follow the program's rules;
+// - one of several in a page's flow: the panel is its own client area, the page scrolls as the browser's
+//   own, and only input on the panel's canvas reaches the program.
+Module.jfetPage = (function (root, name, isWindow) {
     'use strict';
     var canvas = null;   // the panel on the page, its backing store in device pixels
     var context = null;
@@ -11,6 +20,34 @@ Module.jfetPage = (function () {
     var wakeTimer = null;
     var pressedPointer = null;
     var shownOnce = false;
+    var dialog = null, dialogTitle = null, dialogMessage = null, dialogButton = null;
+
+    // The instance's elements, styled by class (loader.js holds the sheet); ids are made unique by the
+    // instance's name, for the dialog's accessible name and description.
+    function make(tag, className, parent) {
+        var element = document.createElement(tag);
+        if (className)
+            element.className = className;
+        parent.appendChild(element);
+        return element;
+    }
+    function makeElements() {
+        canvas = make('canvas', 'jfet-panel', root);
+        dialog = make('dialog', 'jfet-error', root);
+        dialogTitle = make('h1', 'jfet-error-title', dialog);
+        dialogMessage = make('p', 'jfet-error-message', dialog);
+        dialogTitle.id = name + '-error-title';
+        dialogMessage.id = name + '-error-message';
+        dialog.setAttribute('aria-labelledby', dialogTitle.id);
+        dialog.setAttribute('aria-describedby', dialogMessage.id);
+        var form = make('form', '', dialog);
+        form.method = 'dialog';
+        // No autofocus: a frame from another origin (a page opened from disk is one) refuses it with a
+        // console message; showError focuses the button itself.
+        dialogButton = make('button', 'jfet-error-ok', form);
+        dialogButton.value = 'ok';
+        dialogButton.textContent = 'OK';
+    }
 
     function now() { return performance.now(); }
 
@@ -28,7 +65,9 @@ Module.jfetPage = (function () {
         if (at < 0)
             return true;
         try {
-            wakeTimer = setTimeout(onWakeUpTimeout, Math.max(0, at - now()));
+            // Rounded up: the browser cuts a delay to whole milliseconds, and a timeout cut short would come
+            // before the program's time only to be asked for again (at the fastest pace, 6 ticks in 10).
+            wakeTimer = setTimeout(onWakeUpTimeout, Math.max(0, Math.ceil(at - now())));
         } catch (e) {
             return false;
         }
@@ -61,15 +100,26 @@ Module.jfetPage = (function () {
     }
 
     // ---- Sizing: the layer's fit of the panel to its container (components/ScreenFit.h) ----
-    // The container is the page's viewport (an iframe's, embedded). The layer picks the whole factor the panel
+    // The container of the page's window is the page's viewport (an iframe's, embedded); a panel in a page's
+    // flow fills its element's width at the panel's aspect ratio. The layer picks the whole factor the panel
     // is rendered at and the canvas's CSS size. Where the fit is whole, the backing store is the canvas's own
     // box in device pixels (devicePixelContentBoxSize, as the observer last saw it), so that the browser
     // never resamples it; elsewhere it is the panel at that factor, which the browser scales to the box
     // smoothly. Returns whether the backing store was sized anew.
-    var fitWhole = true, deviceBox = null, boxFor = '', boxObserver = null;
+    var fitWhole = true, deviceBox = null, boxFor = '', boxObserver = null, rootWidth = -1;
+    // The container in CSS pixels: the viewport, or the element's content width and the height the panel's
+    // aspect ratio gives it (a pixel more, so that the width is the side that limits the panel).
+    function container() {
+        if (isWindow)
+            return [document.documentElement.clientWidth, document.documentElement.clientHeight];
+        var style = getComputedStyle(root);
+        rootWidth = Math.max(0, Math.floor(root.clientWidth - parseFloat(style.paddingLeft || 0) -
+            parseFloat(style.paddingRight || 0)));
+        return [rootWidth, Math.ceil(rootWidth * panelHeight / panelWidth) + 1];
+    }
     function fitScreen() {
-        var ratio = window.devicePixelRatio || 1, page = document.documentElement;
-        fitWhole = _jfet_web_fit(page.clientWidth, page.clientHeight, ratio) !== 0;
+        var ratio = window.devicePixelRatio || 1, room = container();
+        fitWhole = _jfet_web_fit(room[0], room[1], ratio) !== 0;
         factor = _jfet_web_factor();
         var cssWidth = _jfet_web_canvas_size(0), cssHeight = _jfet_web_canvas_size(1);
         canvas.style.width = cssWidth + 'px';
@@ -77,7 +127,8 @@ Module.jfetPage = (function () {
         // A box seen for another size or density is no longer the canvas's.
         if (boxFor !== cssWidth + ' ' + cssHeight + ' ' + ratio)
             deviceBox = null;
-        canvas.style.imageRendering = fitWhole ? 'pixelated' : 'auto';
+        // The sheet's pixelated rendering where whole, smooth where scaled (loader.js).
+        canvas.classList.toggle('jfet-scaled', !fitWhole);
         // Unseen, a whole fit's box is the CSS size at the ratio, its edges rounded as a box at the origin's are.
         var box = !fitWhole ? [_jfet_web_backing_size(0), _jfet_web_backing_size(1)]
             : deviceBox || [Math.round(cssWidth * ratio), Math.round(cssHeight * ratio)];
@@ -136,18 +187,36 @@ Module.jfetPage = (function () {
         if (sized)
             _jfet_web_show_whole_panel(canvas.width, canvas.height);
     }
+    // A panel in a page's flow follows its element's width. Fitted a frame later: fitted within the
+    // observer's callback, the element's new height would be a change the browser reports as a loop.
+    function watchRoot() {
+        if (typeof ResizeObserver !== 'function')
+            return;
+        new ResizeObserver(function () {
+            var before = rootWidth;
+            if (container()[0] !== before)
+                requestAnimationFrame(refit);
+        }).observe(root);
+    }
     // ---- end of sizing ----
 
-    // Pointer input in CSS pixels of the page's viewport, the program's client area: the program adds the
-    // scroll position itself.
+    // Pointer input in CSS pixels of the program's client area: for the page's window its viewport, where
+    // the program adds the scroll position itself; else the panel.
     function place(event) {
         var box = canvas.getBoundingClientRect();
+        if (!isWindow)
+            return [event.clientX - box.left, event.clientY - box.top];
         return [event.clientX - box.left - window.scrollX, event.clientY - box.top - window.scrollY];
     }
 
     // Scrolling follows the program's rules, as in the desktop windows: the page's own scroll bars show
     // where the panel does not fit, and the wheel and the keys move them by the program's steps.
     function layOutScrolling() {
+        if (!isWindow) {
+            // The client area is the canvas: nothing to scroll.
+            _jfet_web_lay_out(_jfet_web_canvas_size(0), _jfet_web_canvas_size(1), 0, 0);
+            return;
+        }
         var page = document.documentElement;
         _jfet_web_lay_out(window.innerWidth, window.innerHeight, window.innerWidth - page.clientWidth,
             window.innerHeight - page.clientHeight);
@@ -177,7 +246,7 @@ Module.jfetPage = (function () {
     function onKeyDown(event) {
         if (event.altKey || event.ctrlKey || event.metaKey || event.shiftKey || !(event.key in kKeys))
             return;
-        if (document.getElementById('jfet-error').open)
+        if (dialog.open)
             return;
         // A key the program takes never scrolls a page around this one, nor this one by the browser's step.
         event.preventDefault();
@@ -239,7 +308,7 @@ Module.jfetPage = (function () {
     function open(width, height) {
         panelWidth = width;
         panelHeight = height;
-        canvas = document.getElementById('jfet-panel');
+        makeElements();
         fitScreen();
         _jfet_web_show_whole_panel(canvas.width, canvas.height);
         canvas.addEventListener('pointerdown', onPointerDown);
@@ -251,17 +320,20 @@ Module.jfetPage = (function () {
         canvas.addEventListener('contextmenu', function (event) { event.preventDefault(); });
         document.addEventListener('visibilitychange', onVisibilityChange);
         window.addEventListener('blur', onVisibilityChange);
-        window.addEventListener('scroll', onScroll);
-        window.addEventListener('resize', refit);
-        document.addEventListener('wheel', onWheel, { passive: false });
-        document.addEventListener('keydown', onKeyDown);
+        if (isWindow) {
+            window.addEventListener('resize', refit);
+            window.addEventListener('scroll', onScroll);
+            document.addEventListener('wheel', onWheel, { passive: false });
+            document.addEventListener('keydown', onKeyDown);
+        } else {
+            watchRoot();
+        }
         layOutScrolling();
-        var dialog = document.getElementById('jfet-error');
         dialog.addEventListener('close', function () { _jfet_web_report_closed(); });
         // As a desktop's modal box, the dialog keeps the keyboard on OK while it shows: a click beside it
         // (on its backdrop, which is the dialog's own) or on the box takes the focus nowhere else.
         document.addEventListener('mousedown', function (event) {
-            if (dialog.open && event.target !== document.getElementById('jfet-error-ok'))
+            if (dialog.open && event.target !== dialogButton)
                 event.preventDefault();
         }, true);
     }
@@ -275,11 +347,10 @@ Module.jfetPage = (function () {
         pressedPointer = null;
         if (held !== null && canvas.hasPointerCapture(held))
             canvas.releasePointerCapture(held);
-        var dialog = document.getElementById('jfet-error');
-        document.getElementById('jfet-error-title').textContent = title;
-        document.getElementById('jfet-error-message').textContent = message;
+        dialogTitle.textContent = title;
+        dialogMessage.textContent = message;
         dialog.showModal();
-        document.getElementById('jfet-error-ok').focus();
+        dialogButton.focus();
     }
 
     function quit() {
@@ -287,4 +358,4 @@ Module.jfetPage = (function () {
     }
 
     return { now: now, wakeAt: wakeAt, present: present, fill: fill, open: open, showError: showError, quit: quit };
-})();
+})(Module.jfetRoot, Module.jfetName, Module.jfetIsWindow);

@@ -33,7 +33,16 @@ async function main() {
         }
         console.log(`first frame after the load begins: ${firsts.map((t) => t.toFixed(0)).join(', ')} ms`);
 
-        const panel = await PanelPage.open(browser, server.url);
+        // The program's memory is its own instance's; the benchmark keeps it from the instantiation.
+        const panel = await PanelPage.open(browser, server.url, { beforeLoad: () => {
+            const instantiate = WebAssembly.instantiate;
+            WebAssembly.instantiate = async (...args) => {
+                const made = await instantiate(...args);
+                const exports = (made.instance || made).exports;
+                window.jfetBenchMemory = Object.values(exports).find((e) => e instanceof WebAssembly.Memory);
+                return made;
+            };
+        } });
         const session = await panel.page.createCDPSession();
         await session.send('Performance.enable');
         console.log(`main thread busy, nothing moving: ${(100 * await busyShare(panel, session, 5000)).toFixed(2)} %`);
@@ -43,7 +52,7 @@ async function main() {
         const memory = async () => {
             await session.send('HeapProfiler.collectGarbage');
             const m = await metrics(session);
-            const wasm = await panel.page.evaluate(() => Module.HEAPU8.buffer.byteLength);
+            const wasm = await panel.page.evaluate(() => window.jfetBenchMemory.buffer.byteLength);
             return `JS heap ${(m.JSHeapUsedSize / 1024).toFixed(0)} KiB, wasm memory ${(wasm / 1024).toFixed(0)} KiB`;
         };
         const total = Number(seconds) * 1000, step = Math.max(1000, total / 6);

@@ -1,5 +1,6 @@
 // The system's own Chromium, headless, driven through the DevTools protocol, and a plain static server for
-// the site (the page must work from any such server, and from file:// as well).
+// the site under a strict Content-Security-Policy (the page must work from any such server, and from file://
+// as well).
 'use strict';
 const fs = require('fs');
 const http = require('http');
@@ -36,19 +37,34 @@ async function launchChromium() {
     return browser;
 }
 
-const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm' };
+const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.css': 'text/css',
+    '.ico': 'image/x-icon' };
 
-// Serves `folder` on a free local port; resolves to { url, close }.
-function serveFolder(folder) {
+// The policy a strict course site may send: no inline style or script, no data: fetch; WebAssembly allowed.
+const strictPolicy = "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; style-src 'self'";
+
+// Serves `folder` on a free local port, every answer with `policy` (the strict one unless told, none when
+// null); `extra` adds files by name ({ 'two.html': text }) beside the folder's; `retype` sends some kinds of
+// file as another type ({ '.wasm': 'application/octet-stream' }). Resolves to { url, close }.
+function serveFolder(folder, { extra = {}, policy = strictPolicy, retype = {} } = {}) {
+    const typeOf = (file) => retype[path.extname(file)] || types[path.extname(file)] || 'application/octet-stream';
     const server = http.createServer((request, response) => {
         const name = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
+        const headers = (file) => ({ 'Content-Type': typeOf(file),
+            ...(policy ? { 'Content-Security-Policy': policy } : {}) });
+        const extraName = name.slice(1);
+        if (Object.prototype.hasOwnProperty.call(extra, extraName)) {
+            response.writeHead(200, headers(extraName));
+            response.end(extra[extraName]);
+            return;
+        }
         const file = path.join(folder, name === '/' ? 'index.html' : name);
         if (!file.startsWith(folder) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
             response.writeHead(404);
             response.end();
             return;
         }
-        response.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream' });
+        response.writeHead(200, headers(file));
         fs.createReadStream(file).pipe(response);
     });
     return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve({
@@ -57,4 +73,4 @@ function serveFolder(folder) {
     })));
 }
 
-module.exports = { launchChromium, serveFolder };
+module.exports = { launchChromium, serveFolder, strictPolicy };

@@ -1,6 +1,7 @@
 // The page held to the table of cases every host's window is held to, in headless Chromium: each case on a
 // fresh page, at one device pixel per CSS pixel and again at two (a case that sets the density itself runs
-// once), then the checks only a page has. Prints PASS, FAIL or SKIP (with why) for each; fails if any failed.
+// once), then the checks only a page has and those the site owes the course pages that hold it. Every page is
+// served under a strict Content-Security-Policy and must run without a console message. Prints PASS, FAIL or SKIP (with why) for each; fails if any failed.
 //   node conformance.js CASES SITE_FOLDER SNAPSHOT_TOOL [FAILURES_FOLDER [CASE...]]
 // With CASE names, only those cases run (and no page-only check unless named too).
 'use strict';
@@ -12,7 +13,8 @@ const { NativeRenders } = require('./native');
 const { PageSteps, Skip } = require('./page_steps');
 const { PanelChecks } = require('./panel_checks');
 const { pageChecks } = require('./page_checks');
-const { fitChecks } = require('./fit_checks');
+const { fitChecks, fitFiles } = require('./fit_checks');
+const { siteChecks, extraFiles } = require('./site_checks');
 
 const [casesFile, site, snapshotTool, failures = path.join(process.cwd(), 'web-failures'), ...only] =
     process.argv.slice(2);
@@ -55,7 +57,7 @@ async function main() {
     const table = parseCases(fs.readFileSync(casesFile, 'utf8'));
     const native = new NativeRenders(snapshotTool);
     const checks = new PanelChecks(native, failures);
-    const server = await serveFolder(path.resolve(site));
+    const server = await serveFolder(path.resolve(site), { extra: { ...extraFiles, ...fitFiles } });
     const browser = await launchChromium();
     const counts = { PASS: 0, FAIL: 0, SKIP: 0 };
     const report = (result, name, why = '') => {
@@ -74,8 +76,9 @@ async function main() {
                     report(error instanceof Skip ? 'SKIP' : 'FAIL', name, error.message);
                 }
             }
-        const pageOnly = [...pageChecks(checks, table.arrows, site), ...fitChecks(checks, table.arrows)];
-        for (const check of pageOnly.filter((c) => wanted(c.name)))
+        const onlyPage = [...pageChecks(checks, table.arrows, site), ...siteChecks(checks, table.arrows, site),
+            ...fitChecks(checks, table.arrows)];
+        for (const check of onlyPage.filter((c) => wanted(c.name)))
             for (const ratio of check.ratios) {
                 const name = `${check.name} at ratio ${ratio}`;
                 try {

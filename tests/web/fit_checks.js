@@ -1,6 +1,7 @@
 // The page's fit to its container (components/ScreenFit.h), in the real browser: the README's responsive
 // iframe, a phone's viewport, a tablet's, a desktop's, and a viewport resized while the program runs, each at
-// the densities of real screens. Everywhere the whole panel shows, nothing scrolls, and a click lands on its
+// the densities of real screens; and a panel in a page's flow, which fills its element's width at the
+// panel's aspect ratio, in columns of several widths and one resized while running. Everywhere the whole panel shows, nothing scrolls, and a click lands on its
 // arrow. Where a whole factor fills the container well (at least 90 % of the largest scale that fits), every
 // pixel is the headless render's at that factor (the canvas's box beyond it the form's white); elsewhere the
 // canvas is the render at the next whole factor above, which the browser scales down smoothly: held to the
@@ -23,6 +24,18 @@ const readmeIframe = (src, column) => `<!doctype html><html><body style="margin:
 <div style="width: ${column}px; margin: 8px">
 <iframe src="${src}" title="JFET" style="display: block; width: 100%; aspect-ratio: 497 / 609; border: 0"></iframe>
 </div></body></html>`;
+
+// A course page's column holding a panel in its flow, the column's width given in the query (?width=N), set
+// by a script as the site's policy allows no inline style; served beside the site.
+const fitFiles = {
+    'column.html': '<!doctype html>\n<html lang="en"><head><meta charset="utf-8"><title>Column</title>' +
+        '<link rel="icon" href="favicon.ico"></head>\n<body><p>Before</p><div id="column" data-jfet></div>' +
+        '<p>After</p>\n<script src="column.js"></script><script src="jfet.js"></script></body></html>\n',
+    'column.js': "document.getElementById('column').style.width =\n" +
+        "    new URLSearchParams(location.search).get('width') + 'px';\n",
+};
+// The viewport that holds a column of `width` and the panel in it, whole.
+const columnView = (width) => ({ width: width + 100, height: Math.ceil((width * panel.height) / panel.width) + 200 });
 
 function expect(condition, message) {
     if (!condition)
@@ -99,13 +112,15 @@ function allWhite(picture) {
     return true;
 }
 
-// The program's page in a tab, in the README's iframe or as the tab's page itself.
+// The program's page in a tab, in the README's iframe, as the tab's page itself, or in a column of a page.
 class FittedPage {
     static async open(browser, url, ratio, container) {
         const page = await browser.newPage();
         const errors = [];
         page.on('pageerror', (error) => errors.push(String(error)));
-        const view = container.iframe ? { width: container.iframe + 100, height: 1100 } : container;
+        page.on('console', (message) => errors.push(`console ${message.type()}: ${message.text()}`));
+        const view = container.iframe ? { width: container.iframe + 100, height: 1100 }
+            : container.column ? columnView(container.column) : container;
         await page.setViewport({ width: view.width, height: view.height, deviceScaleFactor: ratio });
         let frame = page.mainFrame();
         if (container.iframe) {
@@ -113,32 +128,43 @@ class FittedPage {
             const element = await page.waitForSelector('iframe');
             frame = await element.contentFrame();
         } else {
-            await page.goto(url);
+            await page.goto(container.column ? `${url}column.html?width=${container.column}` : url);
         }
         await frame.waitForFunction(() => performance.getEntriesByName('jfet-first-frame').length > 0,
             { timeout: 10000 });
-        return new FittedPage(page, frame, ratio, errors);
+        return new FittedPage(page, frame, ratio, errors, !!container.column);
     }
 
-    constructor(page, frame, ratio, errors) {
-        Object.assign(this, { page, frame, ratio, errors });
+    constructor(page, frame, ratio, errors, inFlow) {
+        Object.assign(this, { page, frame, ratio, errors, inFlow });
     }
 
-    // The canvas and its document, in CSS pixels of the tab (the frame's offset added).
+    // A column resized while the program runs.
+    async setColumn(width) {
+        await this.page.setViewport({ ...columnView(width), deviceScaleFactor: this.ratio });
+        await this.page.$eval('#column', (column, w) => { column.style.width = `${w}px`; }, width);
+    }
+
+    // The canvas, in CSS pixels of the tab (the frame's offset added) and of its container (`left`, `top`):
+    // the document's viewport for the page's window, the element's content box for a panel in the flow,
+    // whose height is the panel's aspect ratio's (never the side that limits it).
     async geometry() {
         await this.page.screenshot(); // a frame, which brings the page's resize and density handling
         await sleep(100);
         const offset = this.frame === this.page.mainFrame() ? { x: 0, y: 0 }
             : await this.page.$eval('iframe', (f) => ({ x: f.getBoundingClientRect().left + f.clientLeft,
                 y: f.getBoundingClientRect().top + f.clientTop }));
-        const inner = await this.frame.evaluate(() => {
-            const c = document.getElementById('jfet-panel'), r = c.getBoundingClientRect();
-            const d = document.documentElement;
-            return { left: r.left, top: r.top, width: r.width, height: r.height, store: [c.width, c.height],
-                view: { width: d.clientWidth, height: d.clientHeight },
+        const inner = await this.frame.evaluate((inFlow) => {
+            const root = document.querySelector('[data-jfet]');
+            const c = root.querySelector('.jfet-panel'), r = c.getBoundingClientRect();
+            const d = document.documentElement, box = root.getBoundingClientRect();
+            const at = inFlow ? { x: box.left, y: box.top } : { x: 0, y: 0 };
+            return { left: r.left - at.x, top: r.top - at.y, x: r.left, y: r.top, width: r.width, height: r.height,
+                store: [c.width, c.height],
+                view: inFlow ? { width: root.clientWidth, height: Infinity } : { width: d.clientWidth, height: d.clientHeight },
                 scrolls: [d.scrollWidth, d.scrollHeight, document.body.scrollWidth, document.body.scrollHeight] };
-        });
-        return { ...inner, x: offset.x + inner.left, y: offset.y + inner.top };
+        }, this.inFlow);
+        return { ...inner, x: offset.x + inner.x, y: offset.y + inner.y };
     }
 
     async shot(g) {
@@ -163,7 +189,11 @@ async function holdsToTheRule(fitted, native, arrows, label, keep, clicks = 0) {
         `CSS px at ${g.left}, ${g.top}, store ${g.store.join(' x ')})`;
     expect(g.left >= 0 && g.top >= 0 && g.left + g.width <= g.view.width + 1e-6 &&
         g.top + g.height <= g.view.height + 1e-6, `${where}: the panel is not all in view`);
-    expect(g.scrolls.every((s, i) => s <= [g.view.width, g.view.height][i % 2]), `${where}: the page scrolls (${g.scrolls})`);
+    if (!fitted.inFlow)
+        expect(g.scrolls.every((s, i) => s <= [g.view.width, g.view.height][i % 2]), `${where}: the page scrolls (${g.scrolls})`);
+    else
+        expect(Math.abs(g.height - (g.width * panel.height) / panel.width) <= 1,
+            `${where}: the canvas is not at the panel's aspect ratio`);
     const scale = fit.whole ? fit.factor / fitted.ratio : g.width / panel.width; // CSS px per panel pixel
     for (const count of [clicks, clicks + 1]) {
         const steps = Array(count).fill('gs+');
@@ -235,7 +265,32 @@ function fitChecks(checks, arrows) {
             return { errors: fitted.errors, close: () => fitted.page.close() };
         },
     });
+    for (const column of [360, 497, 800])
+        list.push({
+            name: `fit: a panel in a page's flow, in a column of ${column} CSS px`,
+            ratios: densities,
+            run: async (browser, url, ratio) => {
+                const fitted = await FittedPage.open(browser, url, ratio, { column });
+                await holdsToTheRule(fitted, checks.native, arrows, `a column of ${column} at ${ratio}`, keep);
+                return { errors: fitted.errors, close: () => fitted.page.close() };
+            },
+        });
+    list.push({
+        name: "fit: a page's column resized while running, 497 to 360 to 800 CSS px and back",
+        ratios: [1, 1.5, 2, 2.625],
+        run: async (browser, url, ratio) => {
+            const fitted = await FittedPage.open(browser, url, ratio, { column: 497 });
+            await holdsToTheRule(fitted, checks.native, arrows, `a column of 497 at ${ratio}`, keep, 0);
+            let clicks = 1;
+            for (const width of [360, 800, 497]) {
+                await fitted.setColumn(width);
+                await holdsToTheRule(fitted, checks.native, arrows, `the column resized to ${width} at ${ratio}`,
+                    keep, clicks++);
+            }
+            return { errors: fitted.errors, close: () => fitted.page.close() };
+        },
+    });
     return list;
 }
 
-module.exports = { fitChecks, expectedFit };
+module.exports = { fitChecks, expectedFit, fitFiles };

@@ -49,7 +49,7 @@ function pageChecks(checks, arrows, site) {
                 const zoom = await panel.page.evaluate(() => visualViewport.scale);
                 await session.detach();
                 expect(zoom > 1.5, `a pinch zoomed the page to ${zoom}, not about 2`);
-                const action = await panel.page.$eval('#jfet-panel', (c) => getComputedStyle(c).touchAction);
+                const action = await panel.page.$eval(panel.canvas, (c) => getComputedStyle(c).touchAction);
                 expect(['auto', 'manipulation'].includes(action), `the canvas's touch-action is ${action}`);
                 return panel;
             },
@@ -65,11 +65,11 @@ function pageChecks(checks, arrows, site) {
                     await panel.click('ds+');
                     const shown = await panel.dialog();
                     expect(shown.open && shown.title === 'JFET' &&
-                        shown.message === 'Not enough timers available' && shown.focused === 'jfet-error-ok',
+                        shown.message === 'Not enough timers available' && shown.focused === 'OK',
                     `the dialog shows ${JSON.stringify(shown)}`);
                     await panel.click('ds+'); // blocked: the dialog is modal, and keeps the focus on OK
                     const after = await panel.dialog();
-                    expect(after.open && after.focused === 'jfet-error-ok',
+                    expect(after.open && after.focused === 'OK',
                         `a click on the panel left ${JSON.stringify(after)}`);
                     await panel.page.keyboard.press(key);
                     expect(!(await panel.dialog()).open, `${key} left the dialog open`);

@@ -131,7 +131,7 @@ class PageSteps {
     }
     async wheel({ direction, amount, count }) {
         PageSteps.neverScrolls();
-        const part = await visiblePart(this.page);
+        const part = await visiblePart(this.page, this.panel.canvas);
         await this.page.mouse.move(part.left + part.width / 2, part.top + part.height / 2);
         const delta = amount * pixelsPerWheelUnit;
         const deltas = { down: [0, delta], up: [0, -delta], right: [delta, 0], left: [-delta, 0] }[direction];
@@ -155,21 +155,21 @@ class PageSteps {
         await this.page.screenshot({ captureBeyondViewport: false });
         this.panel.ratio = density;
         const width = Math.round(497 * density);
-        await until(() => this.page.$eval('#jfet-panel', (c, w) => c.width === w, width), 3000,
+        await until(() => this.page.$eval(this.panel.canvas, (c, w) => c.width === w, width), 3000,
             `the canvas's backing store did not become ${width} wide at density ${density}`);
         await sleep(100);
     }
 
-    // The program's wake-up is refused from now on (the program asks for it through Module.jfetPage.wakeAt).
+    // The program's wake-up is refused from now on: the page's one timeout can no longer be had.
     async refuseWakeups() {
-        await this.page.evaluate(() => { Module.jfetPage.wakeAt = () => false; });
+        await this.page.evaluate(() => { window.setTimeout = () => { throw new Error('no timer'); }; });
     }
     async expectReport({ message }) {
         const shown = await until(async () => {
             const dialog = await this.panel.dialog();
             return dialog.open && dialog;
         }, 3000, `no error report showed (waiting for '${message}')`);
-        if (shown.message !== message || shown.focused !== 'jfet-error-ok')
+        if (shown.message !== message || shown.focused !== 'OK')
             throw new Error(`the error report shows ${JSON.stringify(shown)}, not '${message}' with OK focused`);
     }
     async dismiss() {

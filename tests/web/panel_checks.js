@@ -53,7 +53,7 @@ class PanelChecks {
         const shot = await panel.shot();
         if (shot.width !== panelWidth * panel.ratio || shot.height !== panelHeight * panel.ratio)
             throw new Error(`${label}: the canvas shows ${shot.width} x ${shot.height} device pixels`);
-        const store = await panel.page.$eval('#jfet-panel', (canvas) => [canvas.width, canvas.height]);
+        const store = await panel.page.$eval(panel.canvas, (canvas) => [canvas.width, canvas.height]);
         if (store[0] !== panelWidth * panel.ratio || store[1] !== panelHeight * panel.ratio)
             throw new Error(`${label}: the canvas's backing store is ${store[0]} x ${store[1]}`);
         return this.matchTicks(shot, choices, panel.ratio, label, expectedTicks);
@@ -62,7 +62,7 @@ class PanelChecks {
     // The visible part of the panel shows the render of `steps` from panel point (x, y) on; `max` is as far
     // as the position goes on that axis.
     async expectScroll(panel, steps, x, y, label, expectedTicks = 0) {
-        const part = await visiblePart(panel.page);
+        const part = await visiblePart(panel.page, panel.canvas);
         if (part.width <= 0 || part.height <= 0)
             throw new Error(`${label}: no part of the panel is visible (${JSON.stringify(part)})`);
         // As the scrolling itself, a position is clamped to how far it goes: 'max' or the panel's size is the end.
@@ -90,8 +90,8 @@ class PanelChecks {
 // Where the panel shows in the viewport, in CSS pixels (window units): the canvas cut by the client area
 // (less scroll bars) of the document and of every element around it that clips or scrolls; and which panel
 // point is at that part's top left.
-async function visiblePart(page) {
-    return page.$eval('#jfet-panel', (canvas) => {
+async function visiblePart(page, canvasSelector = '[data-jfet] .jfet-panel') {
+    return page.$eval(canvasSelector, (canvas) => {
         const root = document.documentElement;
         let clip = { left: 0, top: 0, right: root.clientWidth, bottom: root.clientHeight };
         let scroller = scrollX !== 0 || scrollY !== 0 ? `the page (${scrollX}, ${scrollY})` : 'nothing';

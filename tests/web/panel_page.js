@@ -1,5 +1,6 @@
 // The program's page in a browser tab, driven as a learner drives it: mouse clicks and holds, touches, the
-// error dialog; and the canvas as it shows on screen, in device pixels.
+// error dialog; and the canvas as it shows on screen, in device pixels. A page may hold several panels: a
+// PanelPage drives the one inside the element `root` (a selector; the first panel by default).
 'use strict';
 const { fromPng } = require('./pixels');
 
@@ -12,32 +13,47 @@ const arrows = {
 const panelWidth = 497;
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
+// A new tab, its screen `ratio` device pixels per CSS pixel, a viewport of `width` x `height` (by default
+// the panel's own size, which the page's window fills at the whole factor). Every error
+// and every console message of the page (of its frames too) is kept in `errors`: the page runs without any.
+async function openTab(browser, { ratio = 1, width = 497, height = 609, touch = false, beforeLoad } = {}) {
+    const page = await browser.newPage();
+    await page.setViewport({ width, height, deviceScaleFactor: ratio, hasTouch: touch });
+    const errors = [];
+    page.on('pageerror', (error) => errors.push(String(error)));
+    page.on('console', (message) => errors.push(`console ${message.type()}: ${message.text()}`));
+    if (beforeLoad)
+        await page.evaluateOnNewDocument(beforeLoad);
+    return { page, errors };
+}
+
+// Waits until `count` panels have shown their first frame.
+async function firstFrames(page, count = 1) {
+    await page.waitForFunction((n) => performance.getEntriesByName('jfet-first-frame').length >= n,
+        { timeout: 10000 }, count);
+}
+
 class PanelPage {
-    // A new tab at `url`, its screen `ratio` device pixels per CSS pixel, a viewport of `width` x `height`
-    // (by default the panel's own size, which it fills at the whole factor).
-    static async open(browser, url,
-        { ratio = 1, width = 497, height = 609, touch = false, beforeLoad, arrows: points = arrows } = {}) {
-        const page = await browser.newPage();
-        await page.setViewport({ width, height, deviceScaleFactor: ratio, hasTouch: touch });
-        const errors = [];
-        page.on('pageerror', (error) => errors.push(String(error)));
-        if (beforeLoad)
-            await page.evaluateOnNewDocument(beforeLoad);
+    // A new tab at `url` with one panel (options as openTab's).
+    static async open(browser, url, { arrows: points = arrows, ...options } = {}) {
+        const { page, errors } = await openTab(browser, options);
         await page.goto(url);
-        await page.waitForFunction(() => performance.getEntriesByName('jfet-first-frame').length > 0, { timeout: 10000 });
-        return new PanelPage(page, ratio, errors, points);
+        await firstFrames(page);
+        return new PanelPage(page, options.ratio || 1, errors, points);
     }
 
-    constructor(page, ratio, errors, points = arrows) {
+    constructor(page, ratio, errors, points = arrows, root = '[data-jfet]') {
         this.page = page;
         this.ratio = ratio;
         this.errors = errors;
         this.arrows = points;
+        this.canvas = `${root} .jfet-panel`;
+        this.root = root;
     }
 
     // An arrow's middle in CSS pixels of the page's viewport.
     async where(arrow) {
-        const box = await this.page.$eval('#jfet-panel', (canvas, panelWidth) => {
+        const box = await this.page.$eval(this.canvas, (canvas, panelWidth) => {
             const r = canvas.getBoundingClientRect();
             return { x: r.left, y: r.top, scale: r.width / panelWidth };
         }, panelWidth);
@@ -78,7 +94,7 @@ class PanelPage {
     // The canvas as composited on screen, in device pixels. Within the viewport, which a shot beyond it
     // would size anew for the shot, and the page's fit to it with it.
     async shot() {
-        const clip = await this.page.$eval('#jfet-panel', (canvas) => {
+        const clip = await this.page.$eval(this.canvas, (canvas) => {
             const r = canvas.getBoundingClientRect();
             return { x: r.left + scrollX, y: r.top + scrollY, width: r.width, height: r.height };
         });
@@ -90,12 +106,14 @@ class PanelPage {
         return fromPng(Buffer.from(await this.page.screenshot({ captureBeyondViewport: false })));
     }
 
+    // The error dialog; `focused` is 'OK' when its button has the keyboard, else what has it.
     async dialog() {
-        return this.page.evaluate(() => {
-            const dialog = document.getElementById('jfet-error');
-            return { open: dialog.open, title: document.getElementById('jfet-error-title').textContent,
-                message: document.getElementById('jfet-error-message').textContent,
-                focused: document.activeElement ? document.activeElement.id : '' };
+        return this.page.$eval(this.root, (root) => {
+            const dialog = root.querySelector('.jfet-error');
+            const focus = document.activeElement;
+            return { open: dialog.open, title: dialog.querySelector('.jfet-error-title').textContent,
+                message: dialog.querySelector('.jfet-error-message').textContent,
+                focused: focus === dialog.querySelector('.jfet-error-ok') ? 'OK' : focus && focus.outerHTML };
         });
     }
 
@@ -108,4 +126,4 @@ class PanelPage {
     }
 }
 
-module.exports = { PanelPage, sleep };
+module.exports = { PanelPage, openTab, firstFrames, sleep };
