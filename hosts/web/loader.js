@@ -3,9 +3,10 @@
 // factory (emscripten's MODULARIZE, named JFET too), which it takes over, so that the page gains one global
 // name and nothing else. Each panel is an instance of its own, with its own memory, clock and wake-up; the
 // WebAssembly module is fetched and compiled once for all of them.
-//   <div data-jfet></div>          a panel in the page's flow; the page scrolls as the browser's own
-//   <div data-jfet="window"></div> a panel that is the page's window, as on a desktop: the page's scroll
-//                                  bars, the wheel and the keys scroll it by the program's rules (index.html)
+//   <div data-jfet></div>          a panel in the page's flow, the element's width at the panel's aspect
+//                                  ratio; the page scrolls as the browser's own
+//   <div data-jfet="window"></div> a panel that is the page's window, as on a desktop: it fills the page's
+//                                  viewport (an iframe's, embedded) and never scrolls (index.html)
 // Served, the module is jfet.wasm beside this script; opened from disk, where a page may fetch no file, it
 // is jfet-wasm.js, a script that carries the module's bytes. No inline style or script and no data: URL, so
 // that a strict Content-Security-Policy (script-src 'self' 'wasm-unsafe-eval'; style-src 'self') holds.

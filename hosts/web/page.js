@@ -7,9 +7,10 @@
 //
 // Two kinds of instance (Module.jfetIsWindow):
 // - the page's window (index.html): the page's viewport is the program's client area, as a desktop window's
-//   is, and its scroll bars, the wheel and the scrolling keys follow the program's rules;
-// - one of several in a page's flow: the panel is its own client area, the page scrolls as the browser's
-//   own, and only input on the panel's canvas reaches the program.
+//   is, and the panel fills it (the sizing below), so that it never scrolls;
+// - one of several in a page's flow: the panel fills its element's width at the panel's aspect ratio and is
+//   its own client area, the page scrolls as the browser's own, and only input on the panel's canvas
+//   reaches the program.
 Module.jfetPage = (function (root, name, isWindow) {
     'use strict';
     var canvas = null;   // the panel on the page, its backing store in device pixels

@@ -161,9 +161,11 @@ class FittedPage {
             const at = inFlow ? { x: box.left, y: box.top } : { x: 0, y: 0 };
             return { left: r.left - at.x, top: r.top - at.y, x: r.left, y: r.top, width: r.width, height: r.height,
                 store: [c.width, c.height],
-                view: inFlow ? { width: root.clientWidth, height: Infinity } : { width: d.clientWidth, height: d.clientHeight },
+                view: { width: inFlow ? root.clientWidth : d.clientWidth, height: d.clientHeight },
                 scrolls: [d.scrollWidth, d.scrollHeight, document.body.scrollWidth, document.body.scrollHeight] };
         }, this.inFlow);
+        if (this.inFlow)
+            inner.view.height = Infinity; // the width alone limits a panel in the flow
         return { ...inner, x: offset.x + inner.x, y: offset.y + inner.y };
     }
 
