@@ -53,16 +53,19 @@
 // for the panel changing size (then read Frame() again); its pixels change only during the layer's calls
 // (a wake-up, input, a screen change), never between them.
 //
-// The screen figures (HostWindow::SetScreen): `density` is the screen's device pixels per pixel of the
-// layout (96 dpi), the figure the whole factor follows; `devicePixelsPerUnit` is how many device pixels one
-// of the host's window units is; `available` is the room a client area has on that screen, in window
-// units. On each host:
+// The screen figures (HostWindow::SetScreen, and HostWindow::SetContainer for a page), from which the rule
+// of components/ScreenFit.h decides the factor, the client size and the scroll bars: `density` is the
+// screen's device pixels per pixel of the layout (96 dpi), the figure the whole factor follows at most;
+// `devicePixelsPerUnit` is how many device pixels one of the host's window units is; `available` is the
+// room a client area has on that screen, in window units. A host passes them at start and on every change
+// and applies the answer: ClientSizeForPanel is the client size. On each host:
 //   - Qt: both are the window's devicePixelRatio (QT_SCALE_FACTOR and the screen's ratio included), the
 //     units are Qt's logical pixels; available: the screen's available geometry.
 //   - Windows (per-monitor aware): density = the window's dpi / 96, devicePixelsPerUnit = 1 (the units are
 //     device pixels); available: the monitor's work area less the window's frame.
-//   - The browser: both are window.devicePixelRatio, the units are CSS pixels; available: the size of the
-//     element the panel lives in (the page's viewport in a page of its own).
+//   - The browser (SetContainer): devicePixelsPerUnit is window.devicePixelRatio, the units are CSS pixels;
+//     the container is the page's viewport (an iframe's, embedded). The panel fills it; where the fit is
+//     not whole, the scale's device pixels are the canvas's backing store, which the page scales smoothly.
 //   - Headless: both are the host's `density`; available: none (no limit).
 //
 // Keys and the wheel: the host hands the layer every press of the keys it knows (components/Keyboard.h),

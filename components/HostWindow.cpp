@@ -30,11 +30,23 @@ HostWindow::HostWindow(TForm& form, TApplication& application, TimerQueue& timer
 void HostWindow::SetScreen(double density, double devicePixelsPerUnit, Size available) {
     m_density = density;
     m_available = available;
-    m_scale = PixelScale::ForDensity(density, devicePixelsPerUnit);
-    if (m_fixedFactor > 0)
-        m_scale.factor = m_fixedFactor;
-    else if (available.width > 0 && available.height > 0)
-        m_scale.factor = std::max(1, LargestFactorFitting(available, m_scale.factor));
+    const PixelScale unit = PixelScale::ForDensity(density, devicePixelsPerUnit);
+    // The room in device pixels, rounded down: what the client area can show whole.
+    const Size room{drawing::floorToInt(available.width * unit.devicePixelsPerUnit + 1e-9),
+                    drawing::floorToInt(available.height * unit.devicePixelsPerUnit + 1e-9)};
+    m_fit = FitWindow(PanelSize(), room, density, unit.devicePixelsPerUnit, m_fixedFactor);
+    m_scale = {m_fit.factor, unit.devicePixelsPerUnit};
+}
+
+const ScreenFit& HostWindow::SetContainer(Size container, double devicePixelsPerUnit) {
+    const double perUnit = PixelScale::ForDensity(1.0, devicePixelsPerUnit).devicePixelsPerUnit;
+    const Size device{drawing::floorToInt(container.width * perUnit + 1e-9),
+                      drawing::floorToInt(container.height * perUnit + 1e-9)};
+    m_fit = FitPage(PanelSize(), device, perUnit);
+    // The panel is rendered at the whole factor into a backing store that covers the canvas's box: a window
+    // unit is this many of its pixels.
+    m_scale = {m_fit.factor, m_fit.factor / m_fit.unitsPerPanelPixel(perUnit)};
+    return m_fit;
 }
 
 void HostWindow::SetFixedFactor(int factor) {
@@ -57,7 +69,8 @@ Size HostWindow::PanelSize() const {
 }
 
 Size HostWindow::ClientSizeForPanel() const {
-    return m_scale.unitsSize(PanelSize());
+    // Until the host tells the screen, one device pixel per unit and per panel pixel.
+    return m_fit.units.width > 0 ? m_fit.units : m_scale.unitsSize(PanelSize());
 }
 
 Rect HostWindow::OpeningClientArea(const Rect& available, const FrameMargins& frame) const {

@@ -5,6 +5,7 @@
 #include "Host.h"
 #include "Keyboard.h"
 #include "PixelScale.h"
+#include "ScreenFit.h"
 #include "Scrolling.h"
 #include "ShowingPlan.h"
 #include "drawing/Bitmap.h"
@@ -39,10 +40,15 @@ class HostWindow {
   public:
     HostWindow(TForm& form, TApplication& application, TimerQueue& timers, Host& host);
 
-    // The screen the window is on (components/Host.h says what the figures are on each host): `density`
-    // picks the whole factor (see PixelScale) unless a factor is fixed; given the room a client area has,
-    // the factor that follows the density is lowered until the whole panel fits it, never below 1.
+    // The screen a desktop window is on (components/Host.h says what the figures are on each host): the
+    // factor, the client size and the scroll bars follow the rule of FitWindow (components/ScreenFit.h) for
+    // the room a client area has there (`available`, in window units), unless a factor is fixed.
     void SetScreen(double density, double devicePixelsPerUnit, Size available = {});
+    // The container a page's panel lives in, in window (CSS) units: the rule of FitPage. The device pixels
+    // of the scale that follows are the canvas's backing store, which the page scales smoothly to its box
+    // where the fit is not whole.
+    const ScreenFit& SetContainer(Size container, double devicePixelsPerUnit);
+    [[nodiscard]] const ScreenFit& Fit() const { return m_fit; }
     // The largest whole factor up to `atMost` at which the whole panel fits `available` (window units); 0
     // when even 1 does not fit.
     [[nodiscard]] int LargestFactorFitting(Size available, int atMost) const;
@@ -140,6 +146,7 @@ class HostWindow {
     TimerQueue& m_timers;
     Host& m_host;
     PixelScale m_scale;
+    ScreenFit m_fit;
     double m_density = 1.0;
     Size m_available;
     int m_fixedFactor = 0;

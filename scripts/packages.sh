@@ -5,7 +5,7 @@ JFET_PACKAGES=(
     qt6-base-dev libxcb1-dev
     libfreetype-dev fonts-liberation2 zlib1g-dev
     desktop-file-utils appstream dpkg-dev file lintian
-    xvfb xauth openbox xdotool x11-xserver-utils imagemagick
+    xvfb xauth openbox xdotool x11-xserver-utils x11-utils imagemagick
     weston qt6-wayland
     dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0
 )

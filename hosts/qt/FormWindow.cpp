@@ -13,6 +13,7 @@
 #include <QStyle>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <optional>
 
 namespace qthost {
@@ -110,6 +111,11 @@ void FormWindow::takeScreen() {
 
 void FormWindow::adaptToScreen() {
     takeScreen();
+    // The size the layer gives the window on this screen, within the screen's area for windows.
+    const components::Size client = m_window.ClientSizeForPanel();
+    const components::Rect available = availableArea();
+    resize(available.isEmpty() ? client.width : std::min(client.width, available.width),
+           available.isEmpty() ? client.height : std::min(client.height, available.height));
     layOutScrollBars();
     update();
 }

@@ -16,20 +16,45 @@ void ToWindow(Action action) {
 
 extern "C" {
 
-// The screen's density and the room the page gives the panel (CSS pixels); returns the whole factor of
-// device pixels per panel pixel.
-EMSCRIPTEN_KEEPALIVE int jfet_web_set_screen(double devicePixelRatio, int availableWidth,
-                                             int availableHeight) {
-    int factor = 1;
+// The page's sizing (components/ScreenFit.h): the container the panel fills (CSS pixels) and the screen's
+// device pixels per CSS pixel. Returns 1 where the panel shows at a whole factor, pixel for pixel, 0 where
+// the page scales it smoothly; the figures below tell the rest.
+EMSCRIPTEN_KEEPALIVE int jfet_web_fit(int containerWidth, int containerHeight, double devicePixelRatio) {
+    int whole = 1;
     ToWindow([&](components::HostWindow& window) {
-        window.SetScreen(devicePixelRatio, devicePixelRatio, {availableWidth, availableHeight});
-        factor = window.Scale().factor;
+        whole = window.SetContainer({containerWidth, containerHeight}, devicePixelRatio).whole() ? 1 : 0;
     });
+    return whole;
+}
+// The whole factor the panel is rendered at.
+EMSCRIPTEN_KEEPALIVE int jfet_web_factor() {
+    int factor = 1;
+    ToWindow([&](components::HostWindow& window) { factor = window.Scale().factor; });
     return factor;
 }
+// The canvas's size in CSS pixels (0: width, 1: height), and the backing store that covers it where the
+// page scales the panel (where it does not, the store is the canvas's own box in device pixels).
+EMSCRIPTEN_KEEPALIVE int jfet_web_canvas_size(int height) {
+    int size = 0;
+    ToWindow([&](components::HostWindow& window) {
+        const components::Size units = window.ClientSizeForPanel();
+        size = height ? units.height : units.width;
+    });
+    return size;
+}
+EMSCRIPTEN_KEEPALIVE int jfet_web_backing_size(int height) {
+    int size = 0;
+    ToWindow([&](components::HostWindow& window) {
+        const components::Size units = window.ClientSizeForPanel();
+        const components::Rect store = window.DevicePixelsCovering({0, 0, units.width, units.height});
+        size = height ? store.height : store.width;
+    });
+    return size;
+}
 
-EMSCRIPTEN_KEEPALIVE void jfet_web_show_whole_panel() {
-    webhost::PageHost().ShowWholePanel();
+// The canvas's backing store was sized anew (device pixels): all of it is painted again.
+EMSCRIPTEN_KEEPALIVE void jfet_web_show_whole_panel(int width, int height) {
+    webhost::PageHost().ShowWholePanel({width, height});
 }
 EMSCRIPTEN_KEEPALIVE void jfet_web_wake() {
     ToWindow([](components::HostWindow& window) { window.Wake(); });

@@ -38,10 +38,9 @@ bool WebHost::WakeAt(components::Millis at, components::Millis) {
 void WebHost::OpenWindow(components::HostWindow& window) {
     m_window = &window;
     TellLanguage(window);
-    // The page sizes the canvas for its screen (through jfet_web_set_screen), then the frame is shown.
+    // The page sizes the canvas for its container (through jfet_web_fit) and shows the whole frame.
     jfet_page_open(window.PanelSize().width, window.PanelSize().height);
     OpenAccessibleElements();
-    ShowWholePanel();
 }
 
 void WebHost::CloseWindow(components::HostWindow& window) {
@@ -49,11 +48,9 @@ void WebHost::CloseWindow(components::HostWindow& window) {
         m_window = nullptr;
 }
 
-void WebHost::ShowWholePanel() {
-    if (m_window != nullptr) {
-        const components::Size units = m_window->ClientSizeForPanel();
-        Present(m_window->ShowingFor(m_window->DevicePixelsCovering({0, 0, units.width, units.height})));
-    }
+void WebHost::ShowWholePanel(components::Size backing) {
+    if (m_window != nullptr)
+        Present(m_window->ShowingFor({0, 0, backing.width, backing.height}));
 }
 
 void WebHost::Present(const components::Showing& showing) {

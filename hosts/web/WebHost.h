@@ -24,8 +24,8 @@ class WebHost final : public components::Host {
 
     // The window on the page, or nothing before it opens and after it closes.
     [[nodiscard]] components::HostWindow* Window() const { return m_window; }
-    // Shows the whole frame again, as when the canvas was sized anew.
-    void ShowWholePanel();
+    // Shows the whole canvas again, its backing store `backing` device pixels, as when it was sized anew.
+    void ShowWholePanel(components::Size backing);
 
   private:
     components::HostWindow* m_window = nullptr;

@@ -3,9 +3,10 @@
 // factory (emscripten's MODULARIZE, named JFET too), which it takes over, so that the page gains one global
 // name and nothing else. Each panel is an instance of its own, with its own memory, clock and wake-up; the
 // WebAssembly module is fetched and compiled once for all of them.
-//   <div data-jfet></div>          a panel in the page's flow; the page scrolls as the browser's own
-//   <div data-jfet="window"></div> a panel that is the page's window, as on a desktop: the page's scroll
-//                                  bars, the wheel and the keys scroll it by the program's rules (index.html)
+//   <div data-jfet></div>          a panel in the page's flow, the element's width at the panel's aspect
+//                                  ratio; the page scrolls as the browser's own
+//   <div data-jfet="window"></div> a panel that is the page's window, as on a desktop: it fills the page's
+//                                  viewport (an iframe's, embedded) and never scrolls (index.html)
 // Served, the module is jfet.wasm beside this script; opened from disk, where a page may fetch no file, it
 // is jfet-wasm.js, a script that carries the module's bytes. No inline style or script and no data: URL, so
 // that a strict Content-Security-Policy (script-src 'self' 'wasm-unsafe-eval'; style-src 'self') holds.
@@ -19,8 +20,11 @@ JFET = (function (createInstance) {
     // The elements page.js makes, styled by class through a style sheet of the script's own: a constructed
     // sheet is no inline style, so a policy without 'unsafe-inline' lets it be.
     var panelStyles = [
+        // Pinch and page zoom stay the browser's (page.js keeps a finger that holds an arrow); page.js sizes
+        // the canvas, pixel for pixel where the fit is whole and scaled smoothly elsewhere.
         '.jfet-panel { display: block; image-rendering: pixelated; image-rendering: crisp-edges;',
-        '  touch-action: none; user-select: none; -webkit-user-select: none; -webkit-touch-callout: none; }',
+        '  touch-action: manipulation; user-select: none; -webkit-user-select: none; -webkit-touch-callout: none; }',
+        '.jfet-panel.jfet-scaled { image-rendering: auto; }',
         '.jfet-error { font: 14px sans-serif; min-width: 16em; max-width: 24em; padding: 0;',
         '  border: 1px solid #888; }',
         '.jfet-error::backdrop { background: transparent; }',
@@ -29,8 +33,10 @@ JFET = (function (createInstance) {
         '.jfet-error form { margin: 0 12px 12px; text-align: right; }',
         '.jfet-error button { min-width: 6em; }',
     ].join('\n');
-    // A panel that is the page's window takes the whole page, from its top left corner.
-    var windowStyles = 'html, body { margin: 0; padding: 0; background: #fff; }';
+    // A panel that is the page's window fills the whole page (an iframe's, embedded) from its top left
+    // corner, and never scrolls.
+    var windowStyles = 'html, body { margin: 0; padding: 0; background: #fff; width: 100%; height: 100%; ' +
+        'overflow: hidden; }';
     function addStyles(text) {
         if (typeof CSSStyleSheet === 'function' && 'adoptedStyleSheets' in document) {
             var sheet = new CSSStyleSheet();

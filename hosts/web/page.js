@@ -7,9 +7,10 @@
 //
 // Two kinds of instance (Module.jfetIsWindow):
 // - the page's window (index.html): the page's viewport is the program's client area, as a desktop window's
-//   is, and its scroll bars, the wheel and the scrolling keys follow the program's rules;
-// - one of several in a page's flow: the panel is its own client area, the page scrolls as the browser's
-//   own, and only input on the panel's canvas reaches the program.
+//   is, and the panel fills it (the sizing below), so that it never scrolls;
+// - one of several in a page's flow: the panel fills its element's width at the panel's aspect ratio and is
+//   its own client area, the page scrolls as the browser's own, and only input on the panel's canvas
+//   reaches the program.
 Module.jfetPage = (function (root, name, isWindow) {
     'use strict';
     var canvas = null;   // the panel on the page, its backing store in device pixels
@@ -99,19 +100,52 @@ Module.jfetPage = (function (root, name, isWindow) {
         context.fillRect(x, y, width, height);
     }
 
-    // Sizes the backing store for the screen's density: a whole number of device pixels per panel pixel,
-    // and a CSS size that gives each panel pixel exactly that many device pixels.
+    // ---- Sizing: the layer's fit of the panel to its container (components/ScreenFit.h) ----
+    // The container of the page's window is the page's viewport (an iframe's, embedded); a panel in a page's
+    // flow fills its element's width at the panel's aspect ratio. The layer picks the whole factor the panel
+    // is rendered at and the canvas's CSS size. Where the fit is whole, the backing store is the canvas's own
+    // box in device pixels (devicePixelContentBoxSize, as the observer last saw it), so that the browser
+    // never resamples it; elsewhere it is the panel at that factor, which the browser scales to the box
+    // smoothly. Returns whether the backing store was sized anew.
+    var fitWhole = true, deviceBox = null, boxFor = '', boxObserver = null, rootWidth = -1;
+    // The container in CSS pixels: the viewport, or the element's content width and the height the panel's
+    // aspect ratio gives it (a pixel more, so that the width is the side that limits the panel).
+    function container() {
+        if (isWindow)
+            return [document.documentElement.clientWidth, document.documentElement.clientHeight];
+        var style = getComputedStyle(root);
+        rootWidth = Math.max(0, Math.floor(root.clientWidth - parseFloat(style.paddingLeft || 0) -
+            parseFloat(style.paddingRight || 0)));
+        return [rootWidth, Math.ceil(rootWidth * panelHeight / panelWidth) + 1];
+    }
     function fitScreen() {
-        var ratio = window.devicePixelRatio || 1;
-        factor = _jfet_web_set_screen(ratio, window.innerWidth, window.innerHeight);
-        var width = panelWidth * factor, height = panelHeight * factor;
-        var sized = canvas.width !== width || canvas.height !== height;
+        var ratio = window.devicePixelRatio || 1, room = container();
+        fitWhole = _jfet_web_fit(room[0], room[1], ratio) !== 0;
+        factor = _jfet_web_factor();
+        var cssWidth = _jfet_web_canvas_size(0), cssHeight = _jfet_web_canvas_size(1);
+        canvas.style.width = cssWidth + 'px';
+        canvas.style.height = cssHeight + 'px';
+        // A box seen for another size or density is no longer the canvas's.
+        if (boxFor !== cssWidth + ' ' + cssHeight + ' ' + ratio)
+            deviceBox = null;
+        // The sheet's pixelated rendering where whole, smooth where scaled (loader.js).
+        canvas.classList.toggle('jfet-scaled', !fitWhole);
+        // Unseen, a whole fit's box is the CSS size at the ratio, its edges rounded as a box at the origin's are.
+        var box = !fitWhole ? [_jfet_web_backing_size(0), _jfet_web_backing_size(1)]
+            : deviceBox || [Math.round(cssWidth * ratio), Math.round(cssHeight * ratio)];
+        var sized = canvas.width !== box[0] || canvas.height !== box[1];
         if (sized) {
-            canvas.width = width;
-            canvas.height = height;
+            canvas.width = box[0];
+            canvas.height = box[1];
         }
-        canvas.style.width = (width / ratio) + 'px';
-        canvas.style.height = (height / ratio) + 'px';
+        if (!boxObserver && typeof ResizeObserver === 'function') {
+            boxObserver = new ResizeObserver(onDeviceBox);
+            try {
+                boxObserver.observe(canvas, { box: 'device-pixel-content-box' });
+            } catch (e) {
+                boxObserver.observe(canvas); // a browser without the device box: the layer's rounding
+            }
+        }
         // Desynchronized: the canvas's updates reach the compositor without a frame of the page's own for each
         // tick, which costs the browser about a third less CPU at the fastest pace (bench/web_cpu). A tick's areas
         // are all put within one task, and the panel on screen stays the same, pixel for pixel.
@@ -130,14 +164,42 @@ Module.jfetPage = (function (root, name, isWindow) {
         }
         return sized;
     }
-    // The screen or the room changed: the program picks the factor again, and a canvas sized anew is
-    // painted whole.
+    function onDeviceBox(entries) {
+        var size = entries[0].devicePixelContentBoxSize;
+        if (!size)
+            return;
+        var ratio = window.devicePixelRatio || 1;
+        var css = [parseFloat(canvas.style.width), parseFloat(canvas.style.height)];
+        var box = [size[0].inlineSize, size[0].blockSize];
+        // A box that is not the CSS size at the ratio, give or take the rounding of its edges, is not in the
+        // screen's device pixels (as under an emulated density): the layer's rounding stands then.
+        if (Math.abs(box[0] - css[0] * ratio) > 1.5 || Math.abs(box[1] - css[1] * ratio) > 1.5)
+            return;
+        deviceBox = box;
+        boxFor = css[0] + ' ' + css[1] + ' ' + ratio;
+        if (fitWhole && (canvas.width !== deviceBox[0] || canvas.height !== deviceBox[1]))
+            refit();
+    }
+    // The screen or the room changed: the program picks the fit again, and a canvas sized anew is painted
+    // whole.
     function refit() {
         var sized = fitScreen();
         layOutScrolling();
         if (sized)
-            _jfet_web_show_whole_panel();
+            _jfet_web_show_whole_panel(canvas.width, canvas.height);
     }
+    // A panel in a page's flow follows its element's width. Fitted a frame later: fitted within the
+    // observer's callback, the element's new height would be a change the browser reports as a loop.
+    function watchRoot() {
+        if (typeof ResizeObserver !== 'function')
+            return;
+        new ResizeObserver(function () {
+            var before = rootWidth;
+            if (container()[0] !== before)
+                requestAnimationFrame(refit);
+        }).observe(root);
+    }
+    // ---- end of sizing ----
 
     // Pointer input in CSS pixels of the program's client area: for the page's window its viewport, where
     // the program adds the scroll position itself; else the panel.
@@ -152,8 +214,8 @@ Module.jfetPage = (function (root, name, isWindow) {
     // where the panel does not fit, and the wheel and the keys move them by the program's steps.
     function layOutScrolling() {
         if (!isWindow) {
-            // The client area is the panel: nothing to scroll.
-            _jfet_web_lay_out(panelWidth, panelHeight, 0, 0);
+            // The client area is the canvas: nothing to scroll.
+            _jfet_web_lay_out(_jfet_web_canvas_size(0), _jfet_web_canvas_size(1), 0, 0);
             return;
         }
         var page = document.documentElement;
@@ -208,6 +270,12 @@ Module.jfetPage = (function (root, name, isWindow) {
             canvas.setPointerCapture(event.pointerId);
         }
     }
+    // Pinch and page zoom stay the browser's, but for a finger that holds an arrow: that touch is the
+    // program's alone (its pointer event comes first, so the program has answered by then).
+    function onTouchStart(event) {
+        if (pressedPointer !== null)
+            event.preventDefault();
+    }
     function onPointerMove(event) {
         if (event.pointerId !== pressedPointer)
             return;
@@ -243,7 +311,9 @@ Module.jfetPage = (function (root, name, isWindow) {
         panelHeight = height;
         makeElements();
         fitScreen();
+        _jfet_web_show_whole_panel(canvas.width, canvas.height);
         canvas.addEventListener('pointerdown', onPointerDown);
+        canvas.addEventListener('touchstart', onTouchStart, { passive: false });
         canvas.addEventListener('pointermove', onPointerMove);
         canvas.addEventListener('pointerup', onPointerUp);
         canvas.addEventListener('pointercancel', onPointerLost);
@@ -251,11 +321,13 @@ Module.jfetPage = (function (root, name, isWindow) {
         canvas.addEventListener('contextmenu', function (event) { event.preventDefault(); });
         document.addEventListener('visibilitychange', onVisibilityChange);
         window.addEventListener('blur', onVisibilityChange);
-        window.addEventListener('resize', refit);
         if (isWindow) {
+            window.addEventListener('resize', refit);
             window.addEventListener('scroll', onScroll);
             document.addEventListener('wheel', onWheel, { passive: false });
             document.addEventListener('keydown', onKeyDown);
+        } else {
+            watchRoot();
         }
         layOutScrolling();
         dialog.addEventListener('close', function () { _jfet_web_report_closed(); });

@@ -241,11 +241,19 @@ LRESULT MainWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
         if (!m_releasingCapture)
             m_window.PointerLost();
         return 0;
+    // The window's size at a new density is the layer's, not the system's proportional one: asked for
+    // first, then applied at the suggested place (where the system's suggestion would be proportional).
+    case WM_GETDPISCALEDSIZE: {
+        const SIZE size = sizeForDpi(UINT(wParam));
+        *reinterpret_cast<SIZE*>(lParam) = size;
+        return TRUE;
+    }
     case WM_DPICHANGED: {
         adaptToDpi(HIWORD(wParam));
         const RECT* suggested = reinterpret_cast<const RECT*>(lParam);
-        SetWindowPos(m_handle, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
-                     suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
+        const SIZE size = outerSizeFor(clientForDpi(m_dpi));
+        SetWindowPos(m_handle, nullptr, suggested->left, suggested->top, size.cx, size.cy,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
         return 0;
     }
     case WM_SYSCOMMAND: {
@@ -269,6 +277,43 @@ LRESULT MainWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
     default:
         return DefWindowProcW(m_handle, message, wParam, lParam);
     }
+}
+
+// The outer size the layer gives the window at `dpi` on the monitor it is moving to: the client size for the
+// whole panel at the factor that fits there, within the monitor's area, and the frame of that density.
+SIZE MainWindow::sizeForDpi(UINT dpi) {
+    const components::Rect work = WorkArea(MonitorFromWindow(m_handle, MONITOR_DEFAULTTONEAREST));
+    const components::FrameMargins margins = MarginsFor(dpi);
+    m_window.SetScreen(dpi / double(USER_DEFAULT_SCREEN_DPI), 1.0, ClientRoom(work, margins));
+    const components::Size client = clientForDpi(dpi);
+    return {client.width + margins.left + margins.right, client.height + margins.top + margins.bottom};
+}
+
+// The client size the layer gives the window at `dpi`, within the monitor's area for windows.
+components::Size MainWindow::clientForDpi(UINT dpi) const {
+    const components::Rect work = WorkArea(MonitorFromWindow(m_handle, MONITOR_DEFAULTTONEAREST));
+    const components::Size room = ClientRoom(work, MarginsFor(dpi));
+    const components::Size client = m_window.ClientSizeForPanel();
+    return {std::min(client.width, room.width), std::min(client.height, room.height)};
+}
+
+// The outer size that gives a client area of `client` in the frame the window has now: once the density has
+// changed, that is the new density's frame (a system that keeps one frame whatever the density has that one).
+SIZE MainWindow::outerSizeFor(components::Size client) const {
+    RECT outer;
+    GetWindowRect(m_handle, &outer);
+    const components::Size now = clientWithBars();
+    return {client.width + (outer.right - outer.left) - now.width,
+            client.height + (outer.bottom - outer.top) - now.height};
+}
+
+// The client area with the scroll bars the window shows counted in.
+components::Size MainWindow::clientWithBars() const {
+    RECT client;
+    GetClientRect(m_handle, &client);
+    const LONG style = GetWindowLongW(m_handle, GWL_STYLE);
+    return {client.right + ((style & WS_VSCROLL) ? GetSystemMetricsForDpi(SM_CXVSCROLL, m_dpi) : 0),
+            client.bottom + ((style & WS_HSCROLL) ? GetSystemMetricsForDpi(SM_CYHSCROLL, m_dpi) : 0)};
 }
 
 void MainWindow::adaptToDpi(UINT dpi) {

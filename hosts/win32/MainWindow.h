@@ -44,6 +44,10 @@ class MainWindow {
     static LRESULT CALLBACK Procedure(HWND handle, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
 
+    SIZE sizeForDpi(UINT dpi);
+    [[nodiscard]] components::Size clientForDpi(UINT dpi) const;
+    [[nodiscard]] SIZE outerSizeFor(components::Size client) const;
+    [[nodiscard]] components::Size clientWithBars() const;
     // The monitor's area for windows, if the system tells it.
     [[nodiscard]] std::optional<components::Rect> workArea(HMONITOR monitor) const;
     void adaptToDpi(UINT dpi);

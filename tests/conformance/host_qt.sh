@@ -2,10 +2,11 @@
 # The driver sets `program` (jfet), `refusing_program` (the test build whose host refuses every wake-up once
 # it gets SIGUSR1), `work` and `pids`.
 host_tools=(Xvfb openbox xdotool import compare convert display)
-host_checks=(opening-size beyond-panel restored-moves pace depth-16 depth-30 wayland-start)
+host_checks=(opening-size beyond-panel restored-moves pace depth-16 depth-30 wayland-start screens)
 # Qt reads the density once, at start (QT_SCALE_FACTOR).
 host_density_at_start=1
 source "$driver_folder/wayland_check.sh"
+source "$driver_folder/qt_screens.sh"
 
 host_prepare() {
     # Under the sanitizers, leaks of the desktop's own libraries are not the program's.

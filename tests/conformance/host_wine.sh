@@ -3,7 +3,7 @@
 # build whose host refuses every wake-up once its event is set), `runner` (run-under-wine.sh), `tools` (the
 # folder of the tools), `work` and `pids`.
 host_tools=(Xvfb openbox xdotool xset import compare convert display wine)
-host_checks=(opening-size beyond-panel restored-moves pace dpi-start dpi-move
+host_checks=(opening-size beyond-panel restored-moves pace dpi-start dpi-move dpi-starts dpi-moves
              timer-refusals start-failures thumb-drag-pace system-menu-pace wheel-setting
              keys held-key accessible-tree accessible-events)
 source "$(dirname "${BASH_SOURCE[0]}")/wine_checks.sh"
@@ -59,6 +59,7 @@ host_start() { # REFUSING DENSITY
     local binary="$program"
     [ "$1" = 1 ] && binary="$refusing_program"
     [ "$2" = 1 ] || new_session $((96 * $2))
+    screen_dpi=$((96 * $2))
     "$runner" "$binary" < /dev/null > "$work/jfet.log" 2>&1 &
     program_started 30
     sleep 1
@@ -66,18 +67,44 @@ host_start() { # REFUSING DENSITY
 
 host_wait_exit() { program_exit 100; }
 
+# The whole factor the layer gives each density on the driver's screen (1600 x 1400): the density's own
+# (1.25 and 1.5 give 1, 1.75 and 2 give 2), as 2 x 609 rows and the frame fit it.
+declare -A wine_factors=([96]=1 [120]=1 [144]=1 [168]=2 [192]=2)
+
 # What the system sends a window dragged onto a monitor of density D: the new DPI and a rectangle whose
-# client area is the present one in proportion.
+# client area is the present one in proportion. The window answers with the layer's size, and takes it.
 host_density() { # D
+    host_dpi "$(awk -v d="$1" 'BEGIN { print int(96 * d + 0.5) }')"
+}
+host_dpi() { # DPI
     client_size
-    local width=$((client_w * $1 / density)) height=$((client_h * $1 / density))
-    "$runner" "$tools/send_dpi_change.exe" $((96 * $1)) "$width" "$height" < /dev/null ||
-        fail "no window to tell of $((96 * $1)) dpi"
-    density="$1"
+    local width height answer factor="${wine_factors[$1]}"
+    width="$(awk -v w="$client_w" -v d="$1" -v s="$screen_dpi" 'BEGIN { print int(w * d / s + 0.5) }')"
+    height="$(awk -v h="$client_h" -v d="$1" -v s="$screen_dpi" 'BEGIN { print int(h * d / s + 0.5) }')"
+    answer="$("$runner" "$tools/send_dpi_change.exe" "$1" "$width" "$height" < /dev/null | tr -d '\r')" ||
+        fail "no window to tell of $1 dpi"
+    screen_dpi="$1"
+    density="$factor"
     sleep 1
     client_size
-    [ "$client_w" = "$width" ] && [ "$client_h" = "$height" ] ||
-        fail "at density $1 the client area is $client_w x $client_h, not $width x $height"
+    local w=$((panel_width * factor)) h=$((panel_height * factor))
+    [ "$client_w" = "$w" ] && [ "$client_h" = "$h" ] ||
+        fail "at $1 dpi the client area is $client_w x $client_h, not $w x $h (the proportional one: $width x $height)"
+    # Its answer to WM_GETDPISCALEDSIZE asks for that client area in the new density's frame.
+    [ "$answer" = "$w $h" ] || fail "at $1 dpi the window asked for a client area of $answer, not $w x $h"
+}
+screen_dpi=96 # the density the window was last told of
+
+# Starts the program on a screen of DPI dots per inch.
+host_start_at_dpi() { # DPI
+    new_session "$1"
+    "$runner" "$program" < /dev/null > "$work/jfet.log" 2>&1 &
+    program_started 30
+    sleep 1
+    screen_dpi="$1"
+    density="${wine_factors[$1]}"
+    ticks_seen=0
+    ticks_seen_at="$(now_ms)"
 }
 host_wheel_small() { # DIR AMOUNT COUNT
     "$runner" "$tools/send_wheel.exe" "$@" < /dev/null || fail "no window to turn the wheel over"

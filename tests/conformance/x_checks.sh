@@ -142,3 +142,44 @@ check_dpi_move() {
     host_density 2
     step_expect 2*ds+
 }
+
+# Started at each density of real screens, the window opens at the layer's whole factor (wine_factors) with
+# the whole panel and no scroll bar, shows the start state at that factor, and a click lands on its arrow.
+check_dpi_starts() {
+    local dpi
+    for dpi in 96 120 144 168 192; do
+        echo "  at $dpi dpi"
+        host_start_at_dpi "$dpi"
+        client_size
+        [ "$client_w" = $((density * panel_width)) ] && [ "$client_h" = $((density * panel_height)) ] ||
+            fail "at $dpi dpi the client area opened at $client_w x $client_h"
+        step_expect
+        step_click gs+
+        step_expect gs+
+        step_close
+        closed=""
+    done
+    closed=1
+}
+
+# Moved between a screen of each density and one of 96, with the system's proportional suggestion, the
+# window takes the layer's size for the new density (not the suggestion's, where the two are not in
+# proportion: 120, 144 and 168 against 96) and shows the same state at its factor.
+check_dpi_moves() {
+    local dpi
+    for dpi in 120 144 168 192; do
+        echo "  between $dpi and 96 dpi"
+        host_start_at_dpi "$dpi"
+        step_click gs+
+        step_expect gs+
+        host_dpi 96
+        step_expect gs+
+        step_click gs+
+        step_expect 2*gs+
+        host_dpi "$dpi"
+        step_expect 2*gs+
+        step_close
+        closed=""
+    done
+    closed=1
+}

@@ -14,6 +14,7 @@ const { NativeRenders } = require('./native');
 const { PageSteps, Skip } = require('./page_steps');
 const { PanelChecks } = require('./panel_checks');
 const { pageChecks } = require('./page_checks');
+const { fitChecks, fitFiles } = require('./fit_checks');
 const { siteChecks, extraFiles } = require('./site_checks');
 const { accessibilityChecks, accessibilityFiles } = require('./accessibility_checks');
 
@@ -58,7 +59,7 @@ async function main() {
     const table = parseCases(fs.readFileSync(casesFile, 'utf8'));
     const native = new NativeRenders(snapshotTool);
     const checks = new PanelChecks(native, failures);
-    const server = await serveFolder(path.resolve(site), { extra: { ...extraFiles, ...accessibilityFiles } });
+    const server = await serveFolder(path.resolve(site), { extra: { ...extraFiles, ...accessibilityFiles, ...fitFiles } });
     const browser = await launchChromium();
     const counts = { PASS: 0, FAIL: 0, SKIP: 0 };
     const report = (result, name, why = '') => {
@@ -78,7 +79,7 @@ async function main() {
                 }
             }
         const onlyPage = [...pageChecks(checks, table.arrows, site), ...siteChecks(checks, table.arrows, site),
-            ...accessibilityChecks(checks, table.arrows)];
+            ...accessibilityChecks(checks, table.arrows), ...fitChecks(checks, table.arrows)];
         for (const check of onlyPage.filter((c) => wanted(c.name)))
             for (const ratio of check.ratios) {
                 const name = `${check.name} at ratio ${ratio}`;

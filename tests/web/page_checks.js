@@ -21,9 +21,8 @@ function pageChecks(checks, arrows, site) {
             name: 'touch: a tap steps, a finger dragged from an arrow neither scrolls nor zooms',
             ratios: [1, 2],
             run: async (browser, url, ratio) => {
-                // A phone's viewport at one device pixel per CSS pixel, where the panel would scroll; at two,
-                // the room the panel's whole factor needs (a smaller one fits it at a lower factor).
-                const room = ratio === 1 ? { width: 320, height: 400 } : { width: 497, height: 609 };
+                // The room the panel's whole factor needs (a smaller one scales it down).
+                const room = { width: 497, height: 609 };
                 const panel = await open(browser, url, ratio, { touch: true, ...room });
                 await panel.tap('gs+');
                 await panel.drag('gs+', 120, 300);
@@ -32,6 +31,26 @@ function pageChecks(checks, arrows, site) {
                 const zoom = await panel.page.evaluate(() => visualViewport.scale);
                 expect(zoom === 1, `the page zoomed to ${zoom}`);
                 await shows(panel, ['gs+', 'gs+'], `touch at ratio ${ratio}`);
+                return panel;
+            },
+        },
+        {
+            name: 'a pinch on the panel zooms the page; the canvas leaves pinch and panning to the browser',
+            ratios: [1, 2],
+            run: async (browser, url, ratio) => {
+                const panel = await open(browser, url, ratio, { touch: true });
+                const session = await panel.page.target().createCDPSession();
+                // A touchpad's pinch on the characteristics, far from either up-down. (Headless Chromium zooms
+                // no page for a synthesized pinch of two fingers, so the fingers' part is the canvas's
+                // touch-action, which must let the browser pinch and pan.)
+                await session.send('Input.synthesizePinchGesture',
+                    { x: 250, y: 450, scaleFactor: 2, relativeSpeed: 400, gestureSourceType: 'mouse' });
+                await sleep(300);
+                const zoom = await panel.page.evaluate(() => visualViewport.scale);
+                await session.detach();
+                expect(zoom > 1.5, `a pinch zoomed the page to ${zoom}, not about 2`);
+                const action = await panel.page.$eval(panel.canvas, (c) => getComputedStyle(c).touchAction);
+                expect(['auto', 'manipulation'].includes(action), `the canvas's touch-action is ${action}`);
                 return panel;
             },
         },

@@ -13,9 +13,10 @@ const arrows = {
 const panelWidth = 497;
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
-// A new tab, its screen `ratio` device pixels per CSS pixel, a viewport of `width` x `height`. Every error
+// A new tab, its screen `ratio` device pixels per CSS pixel, a viewport of `width` x `height` (by default
+// the panel's own size, which the page's window fills at the whole factor). Every error
 // and every console message of the page (of its frames too) is kept in `errors`: the page runs without any.
-async function openTab(browser, { ratio = 1, width = 600, height = 700, touch = false, beforeLoad } = {}) {
+async function openTab(browser, { ratio = 1, width = 497, height = 609, touch = false, beforeLoad } = {}) {
     const page = await browser.newPage();
     await page.setViewport({ width, height, deviceScaleFactor: ratio, hasTouch: touch });
     const errors = [];
@@ -90,13 +91,14 @@ class PanelPage {
         await this.page.touchscreen.touchEnd();
     }
 
-    // The canvas as composited on screen, in device pixels.
+    // The canvas as composited on screen, in device pixels. Within the viewport, which a shot beyond it
+    // would size anew for the shot, and the page's fit to it with it.
     async shot() {
         const clip = await this.page.$eval(this.canvas, (canvas) => {
             const r = canvas.getBoundingClientRect();
             return { x: r.left + scrollX, y: r.top + scrollY, width: r.width, height: r.height };
         });
-        return fromPng(Buffer.from(await this.page.screenshot({ clip, captureBeyondViewport: true })));
+        return fromPng(Buffer.from(await this.page.screenshot({ clip, captureBeyondViewport: false })));
     }
 
     // The viewport as it shows, scroll bars and all, in device pixels.

@@ -98,7 +98,7 @@ function siteChecks(checks, arrows, site) {
                         bodyMargin: getComputedStyle(document.body).marginTop,
                         violations: window.jfetTestViolations };
                 });
-                const wanted = { touchAction: 'none', imageRendering: 'blocks', userSelect: 'none', border: '1px',
+                const wanted = { touchAction: 'manipulation', imageRendering: 'blocks', userSelect: 'none', border: '1px',
                     backdrop: 'rgba(0, 0, 0, 0)', bodyMargin: '0px', violations: [] };
                 expect(JSON.stringify(styled) === JSON.stringify(wanted),
                     `under the policy the page has ${JSON.stringify(styled)}, not ${JSON.stringify(wanted)}`);
@@ -113,7 +113,8 @@ function siteChecks(checks, arrows, site) {
             run: async (browser, url, ratio) => {
                 const globals = await ownGlobals(browser, url + 'two.html', url + 'blank.html');
                 expect(JSON.stringify(globals) === '["JFET"]', `the page's own globals are ${globals.join(', ')}`);
-                const { page, errors } = await openTab(browser, { ratio, width: 600, height: 1400 });
+                // A column of the panel's width (the body's margins beside it): each shows pixel for pixel.
+                const { page, errors } = await openTab(browser, { ratio, width: 513, height: 1400 });
                 await page.goto(url + 'two.html');
                 await firstFrames(page, 2);
                 const first = new PanelPage(page, ratio, errors, arrows, '#first');
