@@ -127,6 +127,14 @@ std::optional<components::Rect> MainWindow::workArea(HMONITOR monitor) const {
     return components::Rect{work.left, work.top, work.right - work.left, work.bottom - work.top};
 }
 
+// The area for windows of the monitor the window is on. Should the system fail to tell it while the window
+// runs, no bound is known: the layer then sizes for the whole panel, as on a screen large enough.
+components::Rect MainWindow::workAreaNow() const {
+    constexpr int kUnbounded = 1 << 15;
+    return workArea(MonitorFromWindow(m_handle, MONITOR_DEFAULTTONEAREST))
+        .value_or(components::Rect{0, 0, kUnbounded, kUnbounded});
+}
+
 void MainWindow::Show(const components::Showing& showing) {
     if (m_handle == nullptr || showing.puts.empty())
         return;
@@ -282,7 +290,7 @@ LRESULT MainWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
 // The outer size the layer gives the window at `dpi` on the monitor it is moving to: the client size for the
 // whole panel at the factor that fits there, within the monitor's area, and the frame of that density.
 SIZE MainWindow::sizeForDpi(UINT dpi) {
-    const components::Rect work = WorkArea(MonitorFromWindow(m_handle, MONITOR_DEFAULTTONEAREST));
+    const components::Rect work = workAreaNow();
     const components::FrameMargins margins = MarginsFor(dpi);
     m_window.SetScreen(dpi / double(USER_DEFAULT_SCREEN_DPI), 1.0, ClientRoom(work, margins));
     const components::Size client = clientForDpi(dpi);
@@ -291,7 +299,7 @@ SIZE MainWindow::sizeForDpi(UINT dpi) {
 
 // The client size the layer gives the window at `dpi`, within the monitor's area for windows.
 components::Size MainWindow::clientForDpi(UINT dpi) const {
-    const components::Rect work = WorkArea(MonitorFromWindow(m_handle, MONITOR_DEFAULTTONEAREST));
+    const components::Rect work = workAreaNow();
     const components::Size room = ClientRoom(work, MarginsFor(dpi));
     const components::Size client = m_window.ClientSizeForPanel();
     return {std::min(client.width, room.width), std::min(client.height, room.height)};
@@ -318,8 +326,7 @@ components::Size MainWindow::clientWithBars() const {
 
 void MainWindow::adaptToDpi(UINT dpi) {
     m_dpi = dpi;
-    const components::Rect work =
-        workArea(MonitorFromWindow(m_handle, MONITOR_DEFAULTTONEAREST)).value_or(components::Rect{});
+    const components::Rect work = workAreaNow();
     m_window.SetScreen(dpi / double(USER_DEFAULT_SCREEN_DPI), 1.0, ClientRoom(work, MarginsFor(dpi)));
     InvalidateRect(m_handle, nullptr, FALSE);
 }

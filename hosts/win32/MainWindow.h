@@ -50,6 +50,7 @@ class MainWindow {
     [[nodiscard]] components::Size clientWithBars() const;
     // The monitor's area for windows, if the system tells it.
     [[nodiscard]] std::optional<components::Rect> workArea(HMONITOR monitor) const;
+    [[nodiscard]] components::Rect workAreaNow() const;
     void adaptToDpi(UINT dpi);
     void layOutScrollBars();
     void scroll(int bar, WORD request);
