@@ -6,16 +6,8 @@
 # headful runs. The harness is set up in build-web/web-cpu/.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-root="$(cd "$here/../.." && pwd)"
-site="$(cd "${1:-$root/build-web/site}" && pwd)"
-[ -f "$site/index.html" ] && [ -f "$site/jfet.js" ] || { echo "no site in $site: run scripts/web.sh" >&2; exit 1; }
-
-# The same pinned packages as the end-to-end tests, and their page driver for the clicks.
-harness="$root/build-web/web-cpu"
-mkdir -p "$harness"
-cp "$root"/tests/web/package.json "$root"/tests/web/package-lock.json "$root"/tests/web/browser.js \
-    "$root"/tests/web/panel_page.js "$root"/tests/web/pixels.js "$here/cpu.js" "$harness/"
-(cd "$harness" && npm ci --no-audit --no-fund --loglevel=error)
+source "$here/../web_harness.sh"
+web_bench_harness web-cpu "$here/cpu.js" "${1:-}"
 
 source "$root/scripts/x-display.sh"
 x_scratch

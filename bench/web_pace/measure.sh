@@ -6,14 +6,6 @@
 # build-web/web-pace/.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-root="$(cd "$here/../.." && pwd)"
-site="$(cd "${1:-$root/build-web/site}" && pwd)"
-[ -f "$site/index.html" ] && [ -f "$site/jfet.js" ] || { echo "no site in $site: run scripts/web.sh" >&2; exit 1; }
-
-# The same pinned packages as the end-to-end tests, and their page driver for the clicks.
-harness="$root/build-web/web-pace"
-mkdir -p "$harness"
-cp "$root"/tests/web/package.json "$root"/tests/web/package-lock.json "$root"/tests/web/browser.js \
-    "$root"/tests/web/panel_page.js "$root"/tests/web/pixels.js "$here/pace.js" "$harness/"
-(cd "$harness" && npm ci --no-audit --no-fund --loglevel=error)
+source "$here/../web_harness.sh"
+web_bench_harness web-pace "$here/pace.js" "${1:-}"
 node "$harness/pace.js" "$site" "$root/bench/web_cpu"
