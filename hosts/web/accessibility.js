@@ -36,10 +36,12 @@ Module.jfetAccess = (function (root, name, isWindow) {
         parent.appendChild(element);
         return element;
     }
-    // Read by assistive technology, never seen: no pixel of the page changes for it.
+    // Read by assistive technology, never seen: no pixel of the page changes for it, and it takes no room (at
+    // the stage's corner, not below the canvas, where it would make a framed page one pixel too tall).
     function hide(element) {
         var style = element.style;
         style.position = 'absolute';
+        style.left = style.top = '0';
         style.width = style.height = '1px';
         style.overflow = 'hidden';
         style.clipPath = 'inset(50%)';

@@ -348,7 +348,8 @@ function accessibilityChecks(checks, arrows) {
             run: async (browser, url, ratio) => {
                 // The frame's panel is the page's first stop; the flow's comes after a link.
                 for (const [file, inFrame, tabs] of [['framed.html', true, 1], ['long.html', false, 2]]) {
-                    const { page, errors } = await openTab(browser, { ratio, width: 600, height: 500 });
+                    // A column as wide as the panel (the body's margins 8 px each), which shows it 1:1.
+                    const { page, errors } = await openTab(browser, { ratio, width: 513, height: 500 });
                     await page.goto(url + file);
                     if (!inFrame)
                         await firstFrames(page);
