@@ -243,7 +243,12 @@ bool FormWindow::event(QEvent* event) {
             m_window.WindowHidden();
         break;
     case QEvent::ScreenChangeInternal:
-        adaptToScreen();
+        // Qt tells of the new screen while it still applies the move that brought the window there, and
+        // that move's geometry, at the old screen's size, comes after: the layer learns the screen at once,
+        // the window takes its new size once the move is done.
+        takeScreen();
+        QMetaObject::invokeMethod(
+            this, [this] { adaptToScreen(); }, Qt::QueuedConnection);
         break;
     case QEvent::Move:
     case QEvent::Resize:
