@@ -13,7 +13,7 @@ const { serveFolder } = require('./browser');
 const { PanelPage, openTab, firstFrames, sleep } = require('./panel_page');
 
 // The most a served page may download, the page and the module together, gzipped: 51 KiB, the keyboard and
-// assistive technology included (51,746 bytes when this was set).
+// assistive technology included (51,749 bytes when this was set).
 const servedLimit = 51 * 1024;
 
 function expect(condition, message) {
