@@ -26,7 +26,7 @@ void AccessibilityModel::SetLanguage(Language language) {
 std::vector<TUpDown*> AccessibilityModel::spinButtons() const {
     std::vector<TUpDown*> spins;
     for (TWinControl* stop : m_form.TabStops())
-        if (auto* upDown = dynamic_cast<TUpDown*>(stop))
+        if (auto* upDown = stop->AsUpDown())
             spins.push_back(upDown);
     return spins;
 }
@@ -37,7 +37,7 @@ std::vector<TLabel*> AccessibilityModel::readouts() const {
         return labels;
     for (const TUpDown* spin : spinButtons())
         for (TControl* control : m_form.ClientPanel()->Controls())
-            if (auto* label = dynamic_cast<TLabel*>(control); label && label->FocusControl == spin)
+            if (auto* label = control->AsLabel(); label && label->FocusControl == spin)
                 labels.push_back(label);
     return labels;
 }
@@ -90,7 +90,7 @@ std::string spokenValueOf(const TForm& form, const TUpDown& spin, Language langu
 AccessibleElement AccessibilityModel::Element(int index) const {
     AccessibleElement element;
     const TComponent* component = componentOf(index);
-    if (const auto* spin = dynamic_cast<const TUpDown*>(component)) {
+    if (const auto* spin = component ? component->AsUpDown() : nullptr) {
         element.role = AccessibleRole::SpinButton;
         element.name = nameOf(m_form, *spin, m_language);
         element.valueText = valueTextOf(m_form, *spin, spin->Position(), m_language);
@@ -103,12 +103,12 @@ AccessibleElement AccessibilityModel::Element(int index) const {
         element.increment = spin->Increment;
         element.place = m_window.ClientRectCovering(spin->BoundsRect());
         element.focused = m_form.FocusedControl() == spin;
-    } else if (const auto* label = dynamic_cast<const TLabel*>(component)) {
+    } else if (const auto* label = component ? component->AsLabel() : nullptr) {
         // A readout reads as what it shows; it is spoken as its spin button's value.
         element.role = AccessibleRole::Label;
         element.name = label->Caption();
         element.valueText = label->Caption();
-        const auto* spin = dynamic_cast<const TUpDown*>(label->FocusControl);
+        const auto* spin = label->FocusControl ? label->FocusControl->AsUpDown() : nullptr;
         element.spokenValue = spin ? spokenValueOf(m_form, *spin, m_language) : label->Caption();
         element.place = m_window.ClientRectCovering(label->BoundsRect());
         element.labelFor = ElementOf(label->FocusControl);
@@ -140,7 +140,7 @@ int AccessibilityModel::ElementAt(double x, double y) const {
 namespace {
 
 bool clickArrow(TForm& form, TComponent* component, TUpDown::Arrow arrow, bool reportShowing) {
-    auto* spin = dynamic_cast<TUpDown*>(component);
+    auto* spin = component ? component->AsUpDown() : nullptr;
     if (!spin || reportShowing)
         return false;
     form.RunEvent([&] { spin->Click(arrow); });
@@ -158,7 +158,8 @@ bool AccessibilityModel::Decrement(int element) {
 }
 
 bool AccessibilityModel::Focus(int element, bool byKeyboard) {
-    auto* spin = dynamic_cast<TUpDown*>(componentOf(element));
+    TComponent* component = componentOf(element);
+    auto* spin = component ? component->AsUpDown() : nullptr;
     if (!spin && element != kWindow && element != kNoElement)
         return false;
     m_form.RunEvent([&] {

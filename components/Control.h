@@ -14,6 +14,8 @@ class TPanel;
 // already has, or any change while hidden (other than becoming visible), marks nothing.
 class TControl : public TComponent {
   public:
+    [[nodiscard]] TControl* AsControl() override { return this; }
+
     [[nodiscard]] int Left() const { return m_bounds.x; }
     [[nodiscard]] int Top() const { return m_bounds.y; }
     [[nodiscard]] int Width() const { return m_bounds.width; }

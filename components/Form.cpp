@@ -181,9 +181,13 @@ std::vector<TWinControl*> TForm::TabStops() const {
     for (TWinControl* control : m_panel->WindowedControls())
         if (control->TabStop)
             stops.push_back(control);
-    std::stable_sort(stops.begin(), stops.end(), [](const TWinControl* a, const TWinControl* b) {
+    // A stable insertion sort: a panel has a handful of stops, and std::stable_sort's merging would add 2 kB
+    // to the WebAssembly module.
+    const auto before = [](const TWinControl* a, const TWinControl* b) {
         return a->TabOrder() < b->TabOrder();
-    });
+    };
+    for (auto next = stops.begin(); next != stops.end(); ++next)
+        std::rotate(std::upper_bound(stops.begin(), next, *next, before), next, next + 1);
     return stops;
 }
 

@@ -15,6 +15,9 @@ class TWinControl;
 // height follow its text, its left edge stays where it is when the caption changes.
 class TLabel : public TControl {
   public:
+    [[nodiscard]] TLabel* AsLabel() override { return this; }
+    using TComponent::AsLabel;
+
     TColor Color = clWhite;
     // The control the label belongs to: a readout names the up-down whose value it shows, so assistive
     // technology reads it as that control's label.

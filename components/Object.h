@@ -6,6 +6,10 @@
 
 namespace components {
 
+class TControl;
+class TLabel;
+class TUpDown;
+
 // The root of everything that can be an event's sender.
 class TObject {
   public:
@@ -20,6 +24,14 @@ class TComponent : public TObject {
   public:
     [[nodiscard]] const std::string& Name() const { return m_name; }
     void SetName(std::string_view name) { m_name = name; }
+
+    // The kinds the layer's code asks a component about, as virtual queries: the browser's build leaves out
+    // run-time type information and so dynamic_cast, 1 kB of its download.
+    [[nodiscard]] virtual TControl* AsControl() { return nullptr; }
+    [[nodiscard]] virtual TLabel* AsLabel() { return nullptr; }
+    [[nodiscard]] virtual TUpDown* AsUpDown() { return nullptr; }
+    [[nodiscard]] const TLabel* AsLabel() const { return const_cast<TComponent*>(this)->AsLabel(); }
+    [[nodiscard]] const TUpDown* AsUpDown() const { return const_cast<TComponent*>(this)->AsUpDown(); }
 
   private:
     std::string m_name;

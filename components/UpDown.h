@@ -24,6 +24,9 @@ class TUpDown : public TWinControl, private TimerClient {
     explicit TUpDown(TForm& owner) : m_owner(owner) {}
     ~TUpDown() override;
 
+    [[nodiscard]] TUpDown* AsUpDown() override { return this; }
+    using TComponent::AsUpDown;
+
     int Min = 0;
     int Max = 100;
     int Increment = 1;

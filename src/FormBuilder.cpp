@@ -87,7 +87,8 @@ void TForm1::CreateComponentsFromLayout() {
     Texts = &m_texts;
 
     for (std::string_view name : layout::StackingOrder()) {
-        auto* control = dynamic_cast<components::TControl*>(FindComponent(name));
+        components::TComponent* component = FindComponent(name);
+        auto* control = component ? component->AsControl() : nullptr;
         assert(control && "the stacking order names a control the layout does not have");
         Panel1->InsertControl(*control);
     }

@@ -12,10 +12,9 @@ const zlib = require('zlib');
 const { serveFolder } = require('./browser');
 const { PanelPage, openTab, firstFrames, sleep } = require('./panel_page');
 
-// The most a served page may download, the page and the module together, gzipped: 50 KiB for the picture
-// and the mouse, and 8 more for the keyboard and assistive technology (the layer's model and its texts in
-// two languages, the page's elements for it), which took about 7.9 KB.
-const servedLimit = 58 * 1024;
+// The most a served page may download, the page and the module together, gzipped: 51 KiB, the keyboard and
+// assistive technology included (51,749 bytes when this was set).
+const servedLimit = 51 * 1024;
 
 function expect(condition, message) {
     if (!condition)
