@@ -38,8 +38,8 @@ class PanelAccessible : public ::testing::Test {
     void SetUp() override {
         program = jfet::Program::Start(host);
         // A message-only window: the tests run without a display.
-        window = CreateWindowExW(0, L"STATIC", L"JFET", WS_CHILD, kLeft, kTop, 497, 609, HWND_MESSAGE, nullptr,
-                                 GetModuleHandleW(nullptr), nullptr);
+        window = CreateWindowExW(0, L"STATIC", L"JFET", WS_CHILD, kLeft, kTop, 497, 609, HWND_MESSAGE,
+                                 nullptr, GetModuleHandleW(nullptr), nullptr);
         ASSERT_NE(window, nullptr);
         accessible = new win32host::PanelAccessible(window, program->Window());
     }
