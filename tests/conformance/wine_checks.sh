@@ -81,7 +81,9 @@ check_thumb_drag_pace() {
     reach_fastest_pace
     step_resize 560 420
     client_size
-    xdotool mousemove --window "$window" $((client_w - bar / 2)) $((bar + 4)) mousedown 1
+    # A quarter down the vertical bar lies on its thumb, whatever the bar's thickness: at a view of 420 of
+    # the panel's 609 rows, the thumb covers more than the bar's top two thirds below its arrow.
+    xdotool mousemove --window "$window" $((client_w - 4)) $((client_h / 4)) mousedown 1
     sleep 0.5
     expect_system_loop capture
     expect_fastest_pace "with the scroll bar's thumb held"

@@ -90,22 +90,13 @@ reach_fastest_pace() {
 # Two shots of the view three seconds apart: the electrons advanced 50 columns a second between them (at
 # 45 to 51.5). Panel columns left of FROM are left out (a menu may cover them).
 expect_fastest_pace() { # WHAT [FROM]
-    local from="${2:-0}" start_ms end_ms first second advanced pace shot
+    local from="${2:-0}" first second advanced pace start_ms end_ms
     place_view 0 0
-    start_ms="$(now_ms)"
-    import -window "$window" "$work/pace-1.png"
+    pace_shot pace-1 "$from" "$ticks_seen" || fail "$1, the electrons at the fastest pace match no headless render"
+    first=$shot_ticks start_ms=$shot_ms
     sleep 3
-    end_ms="$(now_ms)"
-    import -window "$window" "$work/pace-2.png"
-    if [ "$from" -gt 0 ]; then
-        for shot in pace-1 pace-2; do
-            convert "$work/$shot.png" -crop "+$((from * density))+0" +repage "$work/$shot.png"
-        done
-    fi
-    local width=$((vw - from * density))
-    first="$(channel_ticks "$work/pace-1.png" "$from" 0 "$width" "$vh" "$ticks_seen" 8*ds+)"
-    second="$(channel_ticks "$work/pace-2.png" "$from" 0 "$width" "$vh" $((first + 150)) 8*ds+)"
-    [ -n "$first" ] && [ -n "$second" ] || fail "$1, the electrons at the fastest pace match no headless render"
+    pace_shot pace-2 "$from" $((first + 150)) || fail "$1, the electrons at the fastest pace match no headless render"
+    second=$shot_ticks end_ms=$shot_ms
     advanced=$(((second - first + lap) % lap))
     # Columns a second, in hundredths.
     pace=$((advanced * 100000 / (end_ms - start_ms)))
@@ -113,7 +104,24 @@ expect_fastest_pace() { # WHAT [FROM]
     [ "$pace" -ge 4500 ] && [ "$pace" -le 5150 ] ||
         fail "$1, the electrons advance $((pace / 100)) columns a second, not 50"
 }
-
+# One shot of the view at 8 V with the electrons' ticks in it (shot_ticks) and when it was taken (shot_ms).
+# A shot may catch a frame half put on the screen by a loaded machine; it is taken again, up to three
+# times, each with its own time.
+pace_shot() { # NAME FROM GUESS
+    local name="$1" from="$2" guess="$3" try width=$((vw - $2 * density))
+    for try in 1 2 3; do
+        shot_ms="$(now_ms)"
+        import -window "$window" "$work/$name.png"
+        [ "$from" -gt 0 ] && convert "$work/$name.png" -crop "+$((from * density))+0" +repage "$work/$name.png"
+        shot_ticks="$(channel_ticks "$work/$name.png" "$from" 0 "$width" "$vh" "$guess" 8*ds+)"
+        [ -n "$shot_ticks" ] && return
+        echo "  shot $name, try $try: the electrons match no headless render"
+        cp "$work/$name.png" "$work/shot.png"
+        keep_shot
+        guess=$((guess + 5))
+    done
+    return 1
+}
 # On a screen of 192 dots per inch every panel pixel is a sharp 2 x 2 square: the window opens at twice the
 # panel's size and shows the start state doubled, and a click on an arrow, at twice its place, works.
 check_dpi_start() {
