@@ -11,7 +11,7 @@
 #   scripts/web.sh --build-tests   everything --test runs, built (the end-to-end harness installed), not run
 # The native snapshot tool is JFET_NATIVE_SNAPSHOT when set (scripts/test.sh sets it to its build's), else one
 # built for this script alone. JFET_JOBS sets the build's and the tests' jobs (the cores, 6 at most, by
-# default).
+# default); the end-to-end checks run in as many browsers side by side unless JFET_BROWSERS says otherwise.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 testing=false running=false
@@ -77,7 +77,8 @@ if $running; then
         cat "$build/case-table-test.log"
         failed=1
     }
-    node "$harness/conformance.js" "$cases" "$site" "$snapshot" "$build/end-to-end-failures" || failed=1
+    JFET_BROWSERS="${JFET_BROWSERS:-$jobs}" node "$harness/conformance.js" "$cases" "$site" "$snapshot" \
+        "$build/end-to-end-failures" || failed=1
     if [ "$failed" -ne 0 ]; then
         echo "Some tests failed"
         echo "$site"
