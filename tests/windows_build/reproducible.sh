@@ -9,14 +9,21 @@ scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
 SOURCE_DATE_EPOCH="$(git -C "$root" log -1 --format=%ct 2> /dev/null || echo 0)"
 export SOURCE_DATE_EPOCH
-builds=()
-for folder in a "another/much-longer-folder"; do
-    mkdir -p "$scratch/$folder/jfet"
+# The two builds run side by side, each printing its program's path into a file.
+folders=(a "another/much-longer-folder")
+pids=()
+for number in 0 1; do
+    copy="$scratch/${folders[$number]}/jfet"
+    mkdir -p "$copy"
     git -C "$root" ls-files -z --cached --others --exclude-standard |
-        (cd "$root" && tar --null -T - -c) | tar -x -C "$scratch/$folder/jfet"
-    copy="$scratch/$folder/jfet"
-    builds+=("$(jfet_windows_release "$copy" "$copy/build-windows/release" 2)")
+        (cd "$root" && tar --null -T - -c) | tar -x -C "$copy"
+    jfet_windows_release "$copy" "$copy/build-windows/release" 2 > "$scratch/built-$number" &
+    pids+=($!)
 done
+for pid in "${pids[@]}"; do
+    wait "$pid" || { echo "FAIL: a build from a copy of the sources failed"; exit 1; }
+done
+builds=("$(cat "$scratch/built-0")" "$(cat "$scratch/built-1")")
 status=0
 cmp "${builds[0]}" "${builds[1]}" || { echo "FAIL: two builds in two folders differ"; status=1; }
 cmp "$exe" "${builds[0]}" ||
