@@ -67,9 +67,12 @@ if $testing; then
     cp "$root"/tests/web/*.js "$harness/"
 fi
 if $running; then
-    # Both kinds of test run, whatever the first gives; the script fails if either failed.
+    # Both kinds of test run, whatever the first gives; the script fails if either failed. The unit and
+    # component tests run beside the page's end-to-end checks, then those checks that time the ticks run
+    # alone.
     failed=0
-    ctest --test-dir "$tests" --output-on-failure -j "$jobs" || failed=1
+    ctest --test-dir "$tests" --output-on-failure -j "$jobs" > "$build/unit-tests.log" 2>&1 &
+    unit_tests=$!
     # The table of cases every host's window is held to reads; the page is held to it, and to the checks only
     # a page has.
     cases="$root/tests/conformance/cases.txt"
@@ -77,8 +80,14 @@ if $running; then
         cat "$build/case-table-test.log"
         failed=1
     }
-    JFET_BROWSERS="${JFET_BROWSERS:-$jobs}" node "$harness/conformance.js" "$cases" "$site" "$snapshot" \
-        "$build/end-to-end-failures" || failed=1
+    end_to_end() { # WHICH (untimed or timed)
+        JFET_CHECKS="$1" JFET_BROWSERS="${JFET_BROWSERS:-$jobs}" \
+            node "$harness/conformance.js" "$cases" "$site" "$snapshot" "$build/end-to-end-failures"
+    }
+    end_to_end untimed || failed=1
+    wait "$unit_tests" || failed=1
+    cat "$build/unit-tests.log"
+    end_to_end timed || failed=1
     if [ "$failed" -ne 0 ]; then
         echo "Some tests failed"
         echo "$site"

@@ -3,8 +3,9 @@
 // once), then the checks only a page has, those the site owes the course pages that hold it, and the page as
 // the keyboard and assistive technology find it. Every page is served under a strict Content-Security-Policy
 // and must run without a console message. The checks run in JFET_BROWSERS worker processes side by side (one
-// unless set), each with a browser of its own, those that time the ticks alone at the end. Prints PASS, FAIL or SKIP (with why and how long it took)
-// for each; fails if any failed.
+// unless set), each with a browser of its own, those that time the ticks alone at the end (JFET_CHECKS=untimed
+// or =timed runs only those). Prints PASS, FAIL or SKIP (with why and how long it took) for each; fails if
+// any failed.
 //   node conformance.js CASES SITE_FOLDER SNAPSHOT_TOOL [FAILURES_FOLDER [CASE...]]
 // With CASE names, only those cases run (and no page-only check unless named too).
 'use strict';
@@ -119,7 +120,7 @@ async function work() {
 }
 
 // The parent: the jobs in JFET_BROWSERS workers side by side (one unless set), then those that time the
-// ticks in one worker alone.
+// ticks in one worker alone. JFET_CHECKS=untimed runs only the first, =timed only the second.
 async function main() {
     const { native, jobs } = setUp(null);
     native.remove();
@@ -134,8 +135,11 @@ async function main() {
     const names = jobs.map((job) => job.name);
     const numbers = (timedOnes) => jobs.flatMap((job, number) => (job.timed === timedOnes ? [number] : []));
     const args = process.argv.slice(2);
-    await runInWorkers(__filename, args, numbers(false), lanes, names, report);
-    await runInWorkers(__filename, args, numbers(true), 1, names, report);
+    const which = process.env.JFET_CHECKS || 'all';
+    if (which !== 'timed')
+        await runInWorkers(__filename, args, numbers(false), lanes, names, report);
+    if (which !== 'untimed')
+        await runInWorkers(__filename, args, numbers(true), 1, names, report);
     console.log(`${counts.PASS} passed, ${counts.FAIL} failed, ${counts.SKIP} skipped`);
     process.exit(counts.FAIL === 0 && counts.PASS > 0 ? 0 : 1);
 }
