@@ -88,15 +88,26 @@ reach_fastest_pace() {
     step_expect 8*ds+
 }
 # Two shots of the view three seconds apart: the electrons advanced 50 columns a second between them (at
-# 45 to 51.5). Panel columns left of FROM are left out (a menu may cover them).
+# 45 to 51.5). Panel columns left of FROM are left out (a menu may cover them). Both shots are taken before
+# either is matched, which may take seconds on a loaded machine: the count of columns wraps after a lap.
 expect_fastest_pace() { # WHAT [FROM]
-    local from="${2:-0}" first second advanced pace start_ms end_ms
+    local from="${2:-0}" try first second advanced pace start_ms end_ms
     place_view 0 0
-    pace_shot pace-1 "$from" "$ticks_seen" || fail "$1, the electrons at the fastest pace match no headless render"
-    first=$shot_ticks start_ms=$shot_ms
-    sleep 3
-    pace_shot pace-2 "$from" $((first + 150)) || fail "$1, the electrons at the fastest pace match no headless render"
-    second=$shot_ticks end_ms=$shot_ms
+    for try in 1 2 3; do
+        start_ms="$(now_ms)"
+        pace_shot pace-1 "$from"
+        sleep 3
+        end_ms="$(now_ms)"
+        pace_shot pace-2 "$from"
+        first="$(pace_ticks pace-1 "$from" "$ticks_seen")"
+        second="$(pace_ticks pace-2 "$from" $((first + (end_ms - start_ms) / 20)))"
+        [ -n "$first" ] && [ -n "$second" ] && break
+        # A shot may catch a frame half put on the screen by a loaded machine: both are taken again.
+        echo "  pace shots, try $try: the electrons match no headless render"
+        cp "$work/pace-$([ -n "$first" ] && echo 2 || echo 1).png" "$work/shot.png"
+        keep_shot
+    done
+    [ -n "$first" ] && [ -n "$second" ] || fail "$1, the electrons at the fastest pace match no headless render"
     advanced=$(((second - first + lap) % lap))
     # Columns a second, in hundredths.
     pace=$((advanced * 100000 / (end_ms - start_ms)))
@@ -104,24 +115,17 @@ expect_fastest_pace() { # WHAT [FROM]
     [ "$pace" -ge 4500 ] && [ "$pace" -le 5150 ] ||
         fail "$1, the electrons advance $((pace / 100)) columns a second, not 50"
 }
-# One shot of the view at 8 V with the electrons' ticks in it (shot_ticks) and when it was taken (shot_ms).
-# A shot may catch a frame half put on the screen by a loaded machine; it is taken again, up to three
-# times, each with its own time.
-pace_shot() { # NAME FROM GUESS
-    local name="$1" from="$2" guess="$3" try width=$((vw - $2 * density))
-    for try in 1 2 3; do
-        shot_ms="$(now_ms)"
-        import -window "$window" "$work/$name.png"
-        [ "$from" -gt 0 ] && convert "$work/$name.png" -crop "+$((from * density))+0" +repage "$work/$name.png"
-        shot_ticks="$(channel_ticks "$work/$name.png" "$from" 0 "$width" "$vh" "$guess" 8*ds+)"
-        [ -n "$shot_ticks" ] && return
-        echo "  shot $name, try $try: the electrons match no headless render"
-        cp "$work/$name.png" "$work/shot.png"
-        keep_shot
-        guess=$((guess + 5))
-    done
-    return 1
+# A shot of the view, panel columns left of FROM cut off.
+pace_shot() { # NAME FROM
+    import -window "$window" "$work/$1.png"
+    [ "$2" -gt 0 ] && convert "$work/$1.png" -crop "+$(($2 * density))+0" +repage "$work/$1.png"
+    true
 }
+# The electrons' ticks in a shot at 8 V, found from GUESS on; nothing when no render matches.
+pace_ticks() { # NAME FROM GUESS
+    channel_ticks "$work/$1.png" "$2" 0 $((vw - $2 * density)) "$vh" "$3" 8*ds+
+}
+
 # On a screen of 192 dots per inch every panel pixel is a sharp 2 x 2 square: the window opens at twice the
 # panel's size and shows the start state doubled, and a click on an arrow, at twice its place, works.
 check_dpi_start() {
