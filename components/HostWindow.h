@@ -58,6 +58,9 @@ class HostWindow {
 
     // The client size that shows the whole panel, in window units.
     [[nodiscard]] Size ClientSizeForPanel() const;
+    // The client size a desktop window takes on its screen: the whole panel's, within the room SetScreen
+    // was last given (no room: no limit). Smaller than the panel only where it scrolls.
+    [[nodiscard]] Size ClientSizeOnScreen() const;
     // Where the client area opens: at the form's designed place when the window fits `available` (the
     // screen's area for windows), otherwise moved, and if need be shrunk, to lie within it.
     [[nodiscard]] Rect OpeningClientArea(const Rect& available, const FrameMargins& frame) const;
