@@ -48,7 +48,6 @@ class HostWindow {
     // of the scale that follows are the canvas's backing store, which the page scales smoothly to its box
     // where the fit is not whole.
     const ScreenFit& SetContainer(Size container, double devicePixelsPerUnit);
-    [[nodiscard]] const ScreenFit& Fit() const { return m_fit; }
     // The largest whole factor up to `atMost` at which the whole panel fits `available` (window units); 0
     // when even 1 does not fit.
     [[nodiscard]] int LargestFactorFitting(Size available, int atMost) const;
