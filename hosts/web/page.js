@@ -106,7 +106,7 @@ Module.jfetPage = (function (root, name, isWindow) {
     // is rendered at and the canvas's CSS size. Where the fit is whole, the backing store is the canvas's own
     // box in device pixels (devicePixelContentBoxSize, as the observer last saw it), so that the browser
     // never resamples it; elsewhere it is the panel at that factor, which the browser scales to the box
-    // smoothly. Returns whether the backing store was sized anew.
+    // smoothly.
     var fitWhole = true, deviceBox = null, boxFor = '', boxObserver = null, rootWidth = -1;
     // The container in CSS pixels: the viewport, or the element's content width and the height the panel's
     // aspect ratio gives it (a pixel more, so that the width is the side that limits the panel).
@@ -118,6 +118,7 @@ Module.jfetPage = (function (root, name, isWindow) {
             parseFloat(style.paddingRight || 0)));
         return [rootWidth, Math.ceil(rootWidth * panelHeight / panelWidth) + 1];
     }
+    // Returns whether the backing store was sized anew.
     function fitScreen() {
         var ratio = window.devicePixelRatio || 1, room = container();
         fitWhole = _jfet_web_fit(room[0], room[1], ratio) !== 0;
