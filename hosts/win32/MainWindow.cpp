@@ -263,19 +263,12 @@ LRESULT MainWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
     // The window's size at a new density is the layer's, not the system's proportional one: asked for
     // first, then applied at the suggested place (where the system's suggestion would be proportional).
-    case WM_GETDPISCALEDSIZE: {
-        const SIZE size = sizeForDpi(UINT(wParam));
-        *reinterpret_cast<SIZE*>(lParam) = size;
+    case WM_GETDPISCALEDSIZE:
+        *reinterpret_cast<SIZE*>(lParam) = sizeForDpi(UINT(wParam));
         return TRUE;
-    }
-    case WM_DPICHANGED: {
-        adaptToDpi(HIWORD(wParam));
-        const RECT* suggested = reinterpret_cast<const RECT*>(lParam);
-        const SIZE size = outerSizeFor(m_window.ClientSizeOnScreen());
-        SetWindowPos(m_handle, nullptr, suggested->left, suggested->top, size.cx, size.cy,
-                     SWP_NOZORDER | SWP_NOACTIVATE);
+    case WM_DPICHANGED:
+        adaptToDpi(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
         return 0;
-    }
     case WM_SYSCOMMAND: {
         // The system's own loops run inside this call: a scroll bar's thumb dragged, the system menu (from
         // the keyboard and the mouse), a move or a resize.
@@ -327,10 +320,13 @@ components::Size MainWindow::clientWithBars() const {
             client.bottom + ((style & WS_HSCROLL) ? GetSystemMetricsForDpi(SM_CYHSCROLL, m_dpi) : 0)};
 }
 
-void MainWindow::adaptToDpi(UINT dpi) {
+void MainWindow::adaptToDpi(UINT dpi, const RECT& suggested) {
     m_dpi = dpi;
     tellScreen(dpi, workAreaNow());
     InvalidateRect(m_handle, nullptr, FALSE);
+    const SIZE size = outerSizeFor(m_window.ClientSizeOnScreen());
+    SetWindowPos(m_handle, nullptr, suggested.left, suggested.top, size.cx, size.cy,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void MainWindow::layOutScrollBars() {

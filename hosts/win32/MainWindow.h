@@ -56,7 +56,9 @@ class MainWindow {
     // The monitor's area for windows, if the system tells it.
     [[nodiscard]] std::optional<components::Rect> workArea(HMONITOR monitor) const;
     [[nodiscard]] components::Rect workAreaNow() const;
-    void adaptToDpi(UINT dpi);
+    // The window is at `dpi` now: the layer's scale for it, and the layer's size at the system's suggested
+    // place.
+    void adaptToDpi(UINT dpi, const RECT& suggested);
     void layOutScrollBars();
     void scroll(int bar, WORD request);
     // Moves the bars to the layer's scroll position and paints the client area again.
