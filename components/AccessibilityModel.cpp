@@ -123,6 +123,15 @@ AccessibleElement AccessibilityModel::Element(int index) const {
     return element;
 }
 
+std::vector<int> AccessibilityModel::LabelsOf(int element) const {
+    std::vector<int> labels;
+    for (int index = 1; index < ElementCount(); ++index)
+        if (const AccessibleElement label = Element(index);
+            label.role == AccessibleRole::Label && label.labelFor == element)
+            labels.push_back(index);
+    return labels;
+}
+
 int AccessibilityModel::FocusedElement() const {
     const int element = ElementOf(m_form.FocusedControl());
     return element == kNoElement ? kWindow : element;

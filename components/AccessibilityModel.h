@@ -40,6 +40,8 @@ class AccessibilityModel {
     [[nodiscard]] AccessibleElement Element(int index) const;
     // The window's description: the whole state, in the chosen language.
     [[nodiscard]] std::string Description() const;
+    // The readouts that label a spin button (the elements whose labelFor it is), in the model's order.
+    [[nodiscard]] std::vector<int> LabelsOf(int element) const;
     // The element with the keyboard focus; kWindow while no control has it.
     [[nodiscard]] int FocusedElement() const;
     // The topmost element at a point of the client area (window units): a spin button, a label, else the

@@ -21,7 +21,8 @@
 //      is presented before OpenWindow returns: the window's first paint is the system's, from
 //      HostWindow::ShowingFor.
 //   3. While it runs, report to the HostWindow:
-//        - a new screen, density or available area: SetScreen (the client size may change with it);
+//        - a new screen, density or available area: SetScreen (the client size may change with it: a
+//          desktop window takes ClientSizeOnScreen);
 //        - the client area's size: LayoutScrolling says which scroll bars to show and how far they reach;
 //          a scroll bar dragged or clicked: SetScrollPosition, ScrollLines or ScrollPages;
 //        - the wheel (Wheel) and the keys (KeyDown, see below): where they scroll, the layer says so by its

@@ -73,6 +73,13 @@ Size HostWindow::ClientSizeForPanel() const {
     return m_fit.units.width > 0 ? m_fit.units : m_scale.unitsSize(PanelSize());
 }
 
+Size HostWindow::ClientSizeOnScreen() const {
+    const Size client = ClientSizeForPanel();
+    if (m_available.width <= 0 || m_available.height <= 0)
+        return client;
+    return {std::min(client.width, m_available.width), std::min(client.height, m_available.height)};
+}
+
 Rect HostWindow::OpeningClientArea(const Rect& available, const FrameMargins& frame) const {
     const Size client = ClientSizeForPanel();
     const int extraWidth = frame.left + frame.right;

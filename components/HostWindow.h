@@ -48,7 +48,6 @@ class HostWindow {
     // of the scale that follows are the canvas's backing store, which the page scales smoothly to its box
     // where the fit is not whole.
     const ScreenFit& SetContainer(Size container, double devicePixelsPerUnit);
-    [[nodiscard]] const ScreenFit& Fit() const { return m_fit; }
     // The largest whole factor up to `atMost` at which the whole panel fits `available` (window units); 0
     // when even 1 does not fit.
     [[nodiscard]] int LargestFactorFitting(Size available, int atMost) const;
@@ -58,6 +57,9 @@ class HostWindow {
 
     // The client size that shows the whole panel, in window units.
     [[nodiscard]] Size ClientSizeForPanel() const;
+    // The client size a desktop window takes on its screen: the whole panel's, within the room SetScreen
+    // was last given (no room: no limit). Smaller than the panel only where it scrolls.
+    [[nodiscard]] Size ClientSizeOnScreen() const;
     // Where the client area opens: at the form's designed place when the window fits `available` (the
     // screen's area for windows), otherwise moved, and if need be shrunk, to lie within it.
     [[nodiscard]] Rect OpeningClientArea(const Rect& available, const FrameMargins& frame) const;

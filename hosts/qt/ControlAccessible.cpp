@@ -76,10 +76,9 @@ ControlAccessible::relations(QAccessible::Relation match) const {
             related.append({spin, QAccessible::Labelled});
     }
     if (element.role == AccessibleRole::SpinButton && (match & QAccessible::Label)) {
-        for (int index = 1; index < m_panel.model().ElementCount(); ++index)
-            if (m_panel.model().Element(index).labelFor == m_element)
-                if (ControlAccessible* label = m_panel.elementInterface(index))
-                    related.append({label, QAccessible::Label});
+        for (const int index : m_panel.model().LabelsOf(m_element))
+            if (ControlAccessible* label = m_panel.elementInterface(index))
+                related.append({label, QAccessible::Label});
     }
     return related;
 }

@@ -23,8 +23,6 @@ class ControlAccessible : public QAccessibleInterface,
   public:
     ControlAccessible(const PanelAccessibility& panel, int element);
 
-    [[nodiscard]] int element() const { return m_element; }
-
     // QAccessibleInterface
     [[nodiscard]] bool isValid() const override { return true; }
     [[nodiscard]] QObject* object() const override { return nullptr; }

@@ -13,7 +13,6 @@
 #include <QStyle>
 #include <QWheelEvent>
 
-#include <algorithm>
 #include <optional>
 
 namespace qthost {
@@ -68,11 +67,8 @@ components::Rect FormWindow::availableArea() const {
 
 void FormWindow::open() {
     takeScreen();
-    const components::Size client = m_window.ClientSizeForPanel();
-    const components::Rect available = availableArea();
-    const components::Rect opening = m_window.OpeningClientArea(available, {});
-    resize(opening.width > 0 ? opening.width : client.width,
-           opening.height > 0 ? opening.height : client.height);
+    const components::Rect opening = m_window.OpeningClientArea(availableArea(), {});
+    resize(opening.width, opening.height);
     // The opening place is the outer window's top-left corner, as move() takes it for a top-level window. A
     // platform that places windows itself ignores it.
     move(opening.x, opening.y);
@@ -112,10 +108,8 @@ void FormWindow::takeScreen() {
 void FormWindow::adaptToScreen() {
     takeScreen();
     // The size the layer gives the window on this screen, within the screen's area for windows.
-    const components::Size client = m_window.ClientSizeForPanel();
-    const components::Rect available = availableArea();
-    resize(available.isEmpty() ? client.width : std::min(client.width, available.width),
-           available.isEmpty() ? client.height : std::min(client.height, available.height));
+    const components::Size client = m_window.ClientSizeOnScreen();
+    resize(client.width, client.height);
     layOutScrollBars();
     update();
 }
@@ -228,9 +222,8 @@ bool FormWindow::event(QEvent* event) {
     switch (event->type()) {
     case QEvent::KeyPress:
         // Qt moves its own focus with Tab before the key reaches keyPressEvent: the layer has it first.
-        if (const auto* key = static_cast<QKeyEvent*>(event);
-            (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) &&
-            passKey(*static_cast<QKeyEvent*>(event)))
+        if (auto* key = static_cast<QKeyEvent*>(event);
+            (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) && passKey(*key))
             return true;
         break;
     case QEvent::WindowDeactivate:

@@ -19,7 +19,7 @@ EM_JS(void, jfet_page_language, (char* tag, int size),
       { stringToUTF8(navigator.language || "", tag, size); });
 
 // What the page last read, valid until its next read.
-std::array<int, 10> fields;
+std::array<int, 8> fields;
 std::string text;
 
 components::AccessibilityModel* Model() {
@@ -56,14 +56,13 @@ EMSCRIPTEN_KEEPALIVE int jfet_web_access_count() {
 }
 
 // An element's numbers, in this order: its role (AccessibleRole: Window, SpinButton, Label), value, minimum,
-// maximum, place (x, y, width, height in window units), whether it is focused, and the element it labels.
+// maximum and place (x, y, width, height in window units).
 EMSCRIPTEN_KEEPALIVE const int* jfet_web_access_element(int index) {
     fields.fill(0);
     if (const components::AccessibilityModel* model = Model()) {
         const components::AccessibleElement element = model->Element(index);
-        fields = {int(element.role),       element.value,   element.minimum,     element.maximum,
-                  element.place.x,         element.place.y, element.place.width, element.place.height,
-                  element.focused ? 1 : 0, element.labelFor};
+        fields = {int(element.role), element.value,   element.minimum,     element.maximum,
+                  element.place.x,   element.place.y, element.place.width, element.place.height};
     }
     return fields.data();
 }

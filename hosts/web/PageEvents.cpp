@@ -12,6 +12,13 @@ void ToWindow(Action action) {
         action(*window);
 }
 
+// What the window answers, or `otherwise` while none is open.
+template <typename Question>
+int FromWindow(int otherwise, Question question) {
+    components::HostWindow* window = webhost::PageHost().Window();
+    return window != nullptr ? question(*window) : otherwise;
+}
+
 } // namespace
 
 extern "C" {
@@ -20,36 +27,28 @@ extern "C" {
 // device pixels per CSS pixel. Returns 1 where the panel shows at a whole factor, pixel for pixel, 0 where
 // the page scales it smoothly; the figures below tell the rest.
 EMSCRIPTEN_KEEPALIVE int jfet_web_fit(int containerWidth, int containerHeight, double devicePixelRatio) {
-    int whole = 1;
-    ToWindow([&](components::HostWindow& window) {
-        whole = window.SetContainer({containerWidth, containerHeight}, devicePixelRatio).whole() ? 1 : 0;
+    return FromWindow(1, [&](components::HostWindow& window) {
+        return window.SetContainer({containerWidth, containerHeight}, devicePixelRatio).whole() ? 1 : 0;
     });
-    return whole;
 }
 // The whole factor the panel is rendered at.
 EMSCRIPTEN_KEEPALIVE int jfet_web_factor() {
-    int factor = 1;
-    ToWindow([&](components::HostWindow& window) { factor = window.Scale().factor; });
-    return factor;
+    return FromWindow(1, [](components::HostWindow& window) { return window.Scale().factor; });
 }
 // The canvas's size in CSS pixels (0: width, 1: height), and the backing store that covers it where the
 // page scales the panel (where it does not, the store is the canvas's own box in device pixels).
 EMSCRIPTEN_KEEPALIVE int jfet_web_canvas_size(int height) {
-    int size = 0;
-    ToWindow([&](components::HostWindow& window) {
+    return FromWindow(0, [&](components::HostWindow& window) {
         const components::Size units = window.ClientSizeForPanel();
-        size = height ? units.height : units.width;
+        return height ? units.height : units.width;
     });
-    return size;
 }
 EMSCRIPTEN_KEEPALIVE int jfet_web_backing_size(int height) {
-    int size = 0;
-    ToWindow([&](components::HostWindow& window) {
+    return FromWindow(0, [&](components::HostWindow& window) {
         const components::Size units = window.ClientSizeForPanel();
         const components::Rect store = window.DevicePixelsCovering({0, 0, units.width, units.height});
-        size = height ? store.height : store.width;
+        return height ? store.height : store.width;
     });
-    return size;
 }
 
 // The canvas's backing store was sized anew (device pixels): all of it is painted again.
@@ -66,9 +65,7 @@ EMSCRIPTEN_KEEPALIVE void jfet_web_button_down(double x, double y, int primary) 
     });
 }
 EMSCRIPTEN_KEEPALIVE int jfet_web_holds_pointer() {
-    int holds = 0;
-    ToWindow([&](components::HostWindow& window) { holds = window.HoldsPointer() ? 1 : 0; });
-    return holds;
+    return FromWindow(0, [](components::HostWindow& window) { return window.HoldsPointer() ? 1 : 0; });
 }
 EMSCRIPTEN_KEEPALIVE void jfet_web_window_hidden() {
     ToWindow([](components::HostWindow& window) { window.WindowHidden(); });
@@ -83,30 +80,23 @@ EMSCRIPTEN_KEEPALIVE void jfet_web_set_scroll(int x, int y) {
     ToWindow([&](components::HostWindow& window) { window.SetScrollPosition(x, y); });
 }
 EMSCRIPTEN_KEEPALIVE int jfet_web_wheel(int right, int down) {
-    int moved = 0;
-    ToWindow([&](components::HostWindow& window) { moved = window.Wheel(right, down) ? 1 : 0; });
-    return moved;
+    return FromWindow(0, [&](components::HostWindow& window) { return window.Wheel(right, down) ? 1 : 0; });
 }
 // A key by its place in the page's table (components::Key: Up, Down, Left, Right, PageUp, PageDown, Home,
 // End, Tab, Escape), with Shift and the browser's repeat flag; returns whether the program took it.
 EMSCRIPTEN_KEEPALIVE int jfet_web_key(int key, int shift, int repeat) {
-    int taken = 0;
-    if (key >= 0 && key <= int(components::Key::Escape))
-        ToWindow([&](components::HostWindow& window) {
-            const components::KeyPress press = components::KeyPress(components::Key(key)).Shifted(shift != 0);
-            taken = window.KeyDown(press.Repeated(repeat != 0)) ? 1 : 0;
-        });
-    return taken;
+    if (key < 0 || key > int(components::Key::Escape))
+        return 0;
+    return FromWindow(0, [&](components::HostWindow& window) {
+        const components::KeyPress press = components::KeyPress(components::Key(key)).Shifted(shift != 0);
+        return window.KeyDown(press.Repeated(repeat != 0)) ? 1 : 0;
+    });
 }
 EMSCRIPTEN_KEEPALIVE int jfet_web_scroll_x() {
-    int x = 0;
-    ToWindow([&](components::HostWindow& window) { x = window.ScrollPosition().X; });
-    return x;
+    return FromWindow(0, [](components::HostWindow& window) { return window.ScrollPosition().X; });
 }
 EMSCRIPTEN_KEEPALIVE int jfet_web_scroll_y() {
-    int y = 0;
-    ToWindow([&](components::HostWindow& window) { y = window.ScrollPosition().Y; });
-    return y;
+    return FromWindow(0, [](components::HostWindow& window) { return window.ScrollPosition().Y; });
 }
 EMSCRIPTEN_KEEPALIVE void jfet_web_report_closed() {
     ToWindow([](components::HostWindow& window) { window.ReportClosed(); });

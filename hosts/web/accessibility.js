@@ -23,7 +23,7 @@ Module.jfetAccess = (function (root, name, isWindow) {
 
     function elementAt(index) {
         var at = _jfet_web_access_element(index) >> 2;
-        var f = HEAP32.subarray(at, at + 10);
+        var f = HEAP32.subarray(at, at + 8);
         return { role: f[0], value: f[1], minimum: f[2], maximum: f[3], x: f[4], y: f[5], width: f[6], height: f[7] };
     }
     function textOf(index, which) {
@@ -155,16 +155,17 @@ Module.jfetAccess = (function (root, name, isWindow) {
         canvas.addEventListener('mousedown', function (event) { event.preventDefault(); });
     }
 
-    function spinOf(index) {
+    // The spin button whose `key` ('index', 'element') is `value`, or null.
+    function spinWith(key, value) {
         for (var i = 0; i < spins.length; ++i)
-            if (spins[i].index === index)
+            if (spins[i][key] === value)
                 return spins[i];
         return null;
     }
 
     // The program's change, told once the event that made it is over (Host::AccessibilityChanged).
     function changed(change, index) {
-        var spin = spinOf(index);
+        var spin = spinWith('index', index);
         if (change === kValue && spin) {
             showValue(spin);
         } else if (change === kDescription) {
@@ -176,19 +177,12 @@ Module.jfetAccess = (function (root, name, isWindow) {
             try {
                 if (spin)
                     spin.element.focus({ preventScroll: true });
-                else if (spinOfElement(document.activeElement))
+                else if (spinWith('element', document.activeElement))
                     document.activeElement.blur();
             } finally {
                 following = false;
             }
         }
     }
-    function spinOfElement(element) {
-        for (var i = 0; i < spins.length; ++i)
-            if (spins[i].element === element)
-                return spins[i];
-        return null;
-    }
-
     return { open: open, changed: changed };
 })(Module.jfetRoot, Module.jfetName, Module.jfetIsWindow);

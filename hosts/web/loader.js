@@ -15,7 +15,6 @@ JFET = (function (createInstance) {
     var script = document.currentScript;
     var scriptUrl = script ? script.src : document.baseURI;
     var compiled = null; // the promise of the compiled module, made by the first mount
-    var mountedAny = false;
 
     // The elements page.js makes, styled by class through a style sheet of the script's own: a constructed
     // sheet is no inline style, so a policy without 'unsafe-inline' lets it be.
@@ -50,9 +49,6 @@ JFET = (function (createInstance) {
         document.head.appendChild(element);
     }
 
-    function fromDisk(url) {
-        return url.protocol === 'file:';
-    }
     // The module's bytes from jfet-wasm.js, which leaves them as a string of base64 on its own script
     // element.
     function readFromScript(url) {
@@ -86,13 +82,14 @@ JFET = (function (createInstance) {
     }
     function compileModule() {
         if (!compiled) {
-            var url = new URL(fromDisk(new URL(scriptUrl)) ? 'jfet-wasm.js' : 'jfet.wasm', scriptUrl);
-            compiled = fromDisk(url) ? readFromScript(url).then(WebAssembly.compile) : fetchModule(url);
+            var fromDisk = new URL(scriptUrl).protocol === 'file:';
+            var url = new URL(fromDisk ? 'jfet-wasm.js' : 'jfet.wasm', scriptUrl);
+            compiled = fromDisk ? readFromScript(url).then(WebAssembly.compile) : fetchModule(url);
         }
         return compiled;
     }
 
-    var instances = 0; // for ids that are unique in the document
+    var instances = 0; // the panels mounted, for ids that are unique in the document
     function mount(element, options) {
         if (!(element instanceof Element)) {
             console.error('JFET.mount: ' + element + ' is no element to show the panel in');
@@ -100,7 +97,6 @@ JFET = (function (createInstance) {
         }
         if (element.jfetMounted)
             return element.jfetMounted;
-        mountedAny = true;
         var isWindow = !!(options && options.window);
         if (instances === 0)
             addStyles(panelStyles);
@@ -134,7 +130,7 @@ JFET = (function (createInstance) {
     }
     // A page that names no element, by attribute or by call, hears why nothing shows.
     function reportNoElement() {
-        if (!mountedAny)
+        if (instances === 0)
             console.error('JFET: this page has no element for the panel: add <div data-jfet></div>, ' +
                 'or call JFET.mount(element)');
     }

@@ -106,7 +106,7 @@ Module.jfetPage = (function (root, name, isWindow) {
     // is rendered at and the canvas's CSS size. Where the fit is whole, the backing store is the canvas's own
     // box in device pixels (devicePixelContentBoxSize, as the observer last saw it), so that the browser
     // never resamples it; elsewhere it is the panel at that factor, which the browser scales to the box
-    // smoothly. Returns whether the backing store was sized anew.
+    // smoothly.
     var fitWhole = true, deviceBox = null, boxFor = '', boxObserver = null, rootWidth = -1;
     // The container in CSS pixels: the viewport, or the element's content width and the height the panel's
     // aspect ratio gives it (a pixel more, so that the width is the side that limits the panel).
@@ -118,6 +118,7 @@ Module.jfetPage = (function (root, name, isWindow) {
             parseFloat(style.paddingRight || 0)));
         return [rootWidth, Math.ceil(rootWidth * panelHeight / panelWidth) + 1];
     }
+    // Returns whether the backing store was sized anew.
     function fitScreen() {
         var ratio = window.devicePixelRatio || 1, room = container();
         fitWhole = _jfet_web_fit(room[0], room[1], ratio) !== 0;
@@ -143,7 +144,7 @@ Module.jfetPage = (function (root, name, isWindow) {
             try {
                 boxObserver.observe(canvas, { box: 'device-pixel-content-box' });
             } catch (e) {
-                boxObserver.observe(canvas); // a browser without the device box: the layer's rounding
+                // A browser without the device box: the layer's rounding stands.
             }
         }
         // Desynchronized: the canvas's updates reach the compositor without a frame of the page's own for each
@@ -295,14 +296,18 @@ Module.jfetPage = (function (root, name, isWindow) {
         pressedPointer = null;
         _jfet_web_pointer_lost();
     }
-    // A hidden page (another tab, a minimised browser) or one that lost the focus lets go of a held arrow.
-    function onVisibilityChange(event) {
-        if (event.type !== 'blur' && document.visibilityState !== 'hidden')
-            return;
+    // The canvas no longer keeps the pointer it held: its release will not reach the program.
+    function letGoOfPointer() {
         var held = pressedPointer;
         pressedPointer = null;
         if (held !== null && canvas.hasPointerCapture(held))
             canvas.releasePointerCapture(held);
+    }
+    // A hidden page (another tab, a minimised browser) or one that lost the focus lets go of a held arrow.
+    function onVisibilityChange(event) {
+        if (event.type !== 'blur' && document.visibilityState !== 'hidden')
+            return;
+        letGoOfPointer();
         _jfet_web_window_hidden();
     }
 
@@ -342,12 +347,8 @@ Module.jfetPage = (function (root, name, isWindow) {
     // The error report: a modal dialog, which keeps input away from the panel while it shows; the program
     // shows one at a time and hears when it is closed.
     function showError(title, message) {
-        // The dialog takes the pointer: the press ends here, and its release will not reach the canvas. The
-        // program has let go of the arrow already.
-        var held = pressedPointer;
-        pressedPointer = null;
-        if (held !== null && canvas.hasPointerCapture(held))
-            canvas.releasePointerCapture(held);
+        // The dialog takes the pointer: the press ends here. The program has let go of the arrow already.
+        letGoOfPointer();
         dialogTitle.textContent = title;
         dialogMessage.textContent = message;
         dialog.showModal();
@@ -358,5 +359,5 @@ Module.jfetPage = (function (root, name, isWindow) {
         wakeAt(-1);
     }
 
-    return { now: now, wakeAt: wakeAt, present: present, fill: fill, open: open, showError: showError, quit: quit };
+    return { wakeAt: wakeAt, present: present, fill: fill, open: open, showError: showError, quit: quit };
 })(Module.jfetRoot, Module.jfetName, Module.jfetIsWindow);

@@ -78,6 +78,16 @@ bool MainWindow::Open() {
     // Active Accessibility's clients reach the window's object through COM, on this thread.
     m_comStarted = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
     m_window.Accessibility().SetLanguageTag(UserLocaleName());
+    if (!create() || !placeAtDesignedPlace())
+        return false;
+    layOutScrollBars();
+    m_window.SetWheelStep(WheelStep());
+    ShowWindow(m_handle, SW_SHOWNORMAL);
+    UpdateWindow(m_handle);
+    return true;
+}
+
+bool MainWindow::create() {
     HINSTANCE instance = GetModuleHandleW(nullptr);
     if (!RegisterWindowClass(m_host.Calls(), instance)) {
         m_host.Fail("JFET cannot register its window class", GetLastError());
@@ -94,28 +104,30 @@ bool MainWindow::Open() {
     SetWindowLongPtrW(m_handle, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&MainWindow::Procedure));
     m_dc = GetDC(m_handle);
     m_modalWakeUps.emplace(m_handle, kWakeUpFired, kModalLoopTimer);
+    return true;
+}
 
-    // The designed place is on the primary monitor, whose top-left is the desktop's origin.
-    const std::optional<components::Rect> opening =
-        workArea(MonitorFromPoint({0, 0}, MONITOR_DEFAULTTOPRIMARY));
-    if (!opening) {
+// The designed place is on the primary monitor, whose top-left is the desktop's origin.
+bool MainWindow::placeAtDesignedPlace() {
+    const std::optional<components::Rect> work = workArea(MonitorFromPoint({0, 0}, MONITOR_DEFAULTTOPRIMARY));
+    if (!work) {
         m_host.Fail("JFET cannot read the screen's work area", GetLastError());
         return false;
     }
-    const components::Rect work = *opening;
     m_dpi = GetDpiForWindow(m_handle);
+    tellScreen(m_dpi, *work);
     const components::FrameMargins margins = MarginsFor(m_dpi);
-    // Per-monitor aware: the window's units are device pixels.
-    m_window.SetScreen(m_dpi / double(USER_DEFAULT_SCREEN_DPI), 1.0, ClientRoom(work, margins));
-    const components::Rect client = m_window.OpeningClientArea(work, margins);
+    const components::Rect client = m_window.OpeningClientArea(*work, margins);
     SetWindowPos(m_handle, nullptr, client.x - margins.left, client.y - margins.top,
                  client.width + margins.left + margins.right, client.height + margins.top + margins.bottom,
                  SWP_NOZORDER | SWP_NOACTIVATE);
-    layOutScrollBars();
-    m_window.SetWheelStep(WheelStep());
-    ShowWindow(m_handle, SW_SHOWNORMAL);
-    UpdateWindow(m_handle);
     return true;
+}
+
+// Per-monitor aware: the window's units are device pixels, and the room is the work area less the frame of
+// that density.
+void MainWindow::tellScreen(UINT dpi, const components::Rect& work) {
+    m_window.SetScreen(dpi / double(USER_DEFAULT_SCREEN_DPI), 1.0, ClientRoom(work, MarginsFor(dpi)));
 }
 
 std::optional<components::Rect> MainWindow::workArea(HMONITOR monitor) const {
@@ -251,19 +263,12 @@ LRESULT MainWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
     // The window's size at a new density is the layer's, not the system's proportional one: asked for
     // first, then applied at the suggested place (where the system's suggestion would be proportional).
-    case WM_GETDPISCALEDSIZE: {
-        const SIZE size = sizeForDpi(UINT(wParam));
-        *reinterpret_cast<SIZE*>(lParam) = size;
+    case WM_GETDPISCALEDSIZE:
+        *reinterpret_cast<SIZE*>(lParam) = sizeForDpi(UINT(wParam));
         return TRUE;
-    }
-    case WM_DPICHANGED: {
-        adaptToDpi(HIWORD(wParam));
-        const RECT* suggested = reinterpret_cast<const RECT*>(lParam);
-        const SIZE size = outerSizeFor(clientForDpi(m_dpi));
-        SetWindowPos(m_handle, nullptr, suggested->left, suggested->top, size.cx, size.cy,
-                     SWP_NOZORDER | SWP_NOACTIVATE);
+    case WM_DPICHANGED:
+        adaptToDpi(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
         return 0;
-    }
     case WM_SYSCOMMAND: {
         // The system's own loops run inside this call: a scroll bar's thumb dragged, the system menu (from
         // the keyboard and the mouse), a move or a resize.
@@ -290,19 +295,10 @@ LRESULT MainWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
 // The outer size the layer gives the window at `dpi` on the monitor it is moving to: the client size for the
 // whole panel at the factor that fits there, within the monitor's area, and the frame of that density.
 SIZE MainWindow::sizeForDpi(UINT dpi) {
-    const components::Rect work = workAreaNow();
+    tellScreen(dpi, workAreaNow());
+    const components::Size client = m_window.ClientSizeOnScreen();
     const components::FrameMargins margins = MarginsFor(dpi);
-    m_window.SetScreen(dpi / double(USER_DEFAULT_SCREEN_DPI), 1.0, ClientRoom(work, margins));
-    const components::Size client = clientForDpi(dpi);
     return {client.width + margins.left + margins.right, client.height + margins.top + margins.bottom};
-}
-
-// The client size the layer gives the window at `dpi`, within the monitor's area for windows.
-components::Size MainWindow::clientForDpi(UINT dpi) const {
-    const components::Rect work = workAreaNow();
-    const components::Size room = ClientRoom(work, MarginsFor(dpi));
-    const components::Size client = m_window.ClientSizeForPanel();
-    return {std::min(client.width, room.width), std::min(client.height, room.height)};
 }
 
 // The outer size that gives a client area of `client` in the frame the window has now: once the density has
@@ -324,11 +320,13 @@ components::Size MainWindow::clientWithBars() const {
             client.bottom + ((style & WS_HSCROLL) ? GetSystemMetricsForDpi(SM_CYHSCROLL, m_dpi) : 0)};
 }
 
-void MainWindow::adaptToDpi(UINT dpi) {
+void MainWindow::adaptToDpi(UINT dpi, const RECT& suggested) {
     m_dpi = dpi;
-    const components::Rect work = workAreaNow();
-    m_window.SetScreen(dpi / double(USER_DEFAULT_SCREEN_DPI), 1.0, ClientRoom(work, MarginsFor(dpi)));
+    tellScreen(dpi, workAreaNow());
     InvalidateRect(m_handle, nullptr, FALSE);
+    const SIZE size = outerSizeFor(m_window.ClientSizeOnScreen());
+    SetWindowPos(m_handle, nullptr, suggested.left, suggested.top, size.cx, size.cy,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void MainWindow::layOutScrollBars() {
@@ -337,13 +335,9 @@ void MainWindow::layOutScrollBars() {
     m_layingOut = true;
     const int barWidth = GetSystemMetricsForDpi(SM_CXVSCROLL, m_dpi);
     const int barHeight = GetSystemMetricsForDpi(SM_CYHSCROLL, m_dpi);
-    RECT client;
-    GetClientRect(m_handle, &client);
-    const LONG style = GetWindowLongW(m_handle, GWL_STYLE);
-    const components::Size whole{client.right + ((style & WS_VSCROLL) ? barWidth : 0),
-                                 client.bottom + ((style & WS_HSCROLL) ? barHeight : 0)};
     const components::TPoint old = m_window.ScrollPosition();
-    const components::ScrollGeometry geometry = m_window.LayoutScrolling(whole, {barWidth, barHeight});
+    const components::ScrollGeometry geometry =
+        m_window.LayoutScrolling(clientWithBars(), {barWidth, barHeight});
     const components::TPoint position = m_window.ScrollPosition();
     ShowScrollBar(m_handle, SB_HORZ, geometry.horizontal);
     ShowScrollBar(m_handle, SB_VERT, geometry.vertical);

@@ -44,14 +44,21 @@ class MainWindow {
     static LRESULT CALLBACK Procedure(HWND handle, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
 
+    // Makes the window, with the system's calls the host may refuse; false once the host was told why.
+    bool create();
+    // Tells the layer the primary monitor and moves the window to the place the layer opens it at.
+    bool placeAtDesignedPlace();
+    // Tells the layer the screen at `dpi` whose area for windows is `work`.
+    void tellScreen(UINT dpi, const components::Rect& work);
     SIZE sizeForDpi(UINT dpi);
-    [[nodiscard]] components::Size clientForDpi(UINT dpi) const;
     [[nodiscard]] SIZE outerSizeFor(components::Size client) const;
     [[nodiscard]] components::Size clientWithBars() const;
     // The monitor's area for windows, if the system tells it.
     [[nodiscard]] std::optional<components::Rect> workArea(HMONITOR monitor) const;
     [[nodiscard]] components::Rect workAreaNow() const;
-    void adaptToDpi(UINT dpi);
+    // The window is at `dpi` now: the layer's scale for it, and the layer's size at the system's suggested
+    // place.
+    void adaptToDpi(UINT dpi, const RECT& suggested);
     void layOutScrollBars();
     void scroll(int bar, WORD request);
     // Moves the bars to the layer's scroll position and paints the client area again.

@@ -99,16 +99,36 @@ HRESULT PanelAccessible::Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT
     return E_NOTIMPL;
 }
 
-HRESULT PanelAccessible::elementOf(const VARIANT& child, AccessibleElement& element, int* index) const {
+template <typename Answer>
+HRESULT PanelAccessible::forElement(const VARIANT& child, Answer answer) const {
     if (m_hostWindow == nullptr)
         return RPC_E_DISCONNECTED;
     const components::AccessibilityModel& model = m_hostWindow->Accessibility();
     if (child.vt != VT_I4 || child.lVal < 0 || child.lVal >= model.ElementCount())
         return E_INVALIDARG;
-    element = model.Element(int(child.lVal));
-    if (index != nullptr)
-        *index = int(child.lVal);
-    return S_OK;
+    return answer(model.Element(int(child.lVal)), int(child.lVal));
+}
+
+template <typename TextOf>
+HRESULT PanelAccessible::textFor(const VARIANT& child, BSTR* out, TextOf text) const {
+    return forElement(child, [&](const AccessibleElement& element, int) { return Text(text(element), out); });
+}
+
+template <typename NumberOf>
+HRESULT PanelAccessible::numberFor(const VARIANT& child, VARIANT* out, NumberOf number) const {
+    if (out == nullptr)
+        return E_POINTER;
+    return forElement(child, [&](const AccessibleElement& element, int) -> HRESULT {
+        SetChild(out, number(element));
+        return S_OK;
+    });
+}
+
+HRESULT PanelAccessible::emptied(VARIANT* out) const {
+    if (out == nullptr)
+        return E_POINTER;
+    SetEmpty(out);
+    return m_hostWindow ? S_OK : RPC_E_DISCONNECTED;
 }
 
 // The window's standard object is the client's parent, as for every client area.
@@ -135,60 +155,41 @@ HRESULT PanelAccessible::get_accChild(VARIANT child, IDispatch** object) {
     if (object == nullptr)
         return E_POINTER;
     *object = nullptr;
-    AccessibleElement element;
-    const HRESULT found = elementOf(child, element);
-    return FAILED(found) ? found : S_FALSE;
+    return forElement(child, [](const AccessibleElement&, int) -> HRESULT { return S_FALSE; });
 }
 
 HRESULT PanelAccessible::get_accName(VARIANT child, BSTR* name) {
-    AccessibleElement element;
-    const HRESULT found = elementOf(child, element);
-    return FAILED(found) ? found : Text(element.name, name);
+    return textFor(child, name, [](const AccessibleElement& element) { return element.name; });
 }
 
 // A spin button's value is its value text, with its unit; the other elements have none.
 HRESULT PanelAccessible::get_accValue(VARIANT child, BSTR* value) {
-    AccessibleElement element;
-    const HRESULT found = elementOf(child, element);
-    if (FAILED(found))
-        return found;
-    if (element.role != AccessibleRole::SpinButton)
-        return Nothing(value);
-    return Text(element.valueText, value);
+    return textFor(child, value, [](const AccessibleElement& element) {
+        return element.role == AccessibleRole::SpinButton ? element.valueText : std::string();
+    });
 }
 
 // The window's is the whole state. Active Accessibility knows no range: a spin button's description gives
 // its limits as its value is written.
 HRESULT PanelAccessible::get_accDescription(VARIANT child, BSTR* description) {
-    AccessibleElement element;
-    const HRESULT found = elementOf(child, element);
-    if (FAILED(found))
-        return found;
-    if (element.role == AccessibleRole::SpinButton)
-        return Text(element.minimumText + " \u2013 " + element.maximumText, description);
-    return Text(element.description, description);
+    return textFor(child, description, [](const AccessibleElement& element) {
+        if (element.role == AccessibleRole::SpinButton)
+            return element.minimumText + " \u2013 " + element.maximumText;
+        return element.description;
+    });
 }
 
 HRESULT PanelAccessible::get_accRole(VARIANT child, VARIANT* role) {
-    if (role == nullptr)
-        return E_POINTER;
-    AccessibleElement element;
-    const HRESULT found = elementOf(child, element);
-    if (FAILED(found))
-        return found;
-    SetChild(role, RoleOf(element.role));
-    return S_OK;
+    return numberFor(child, role, [](const AccessibleElement& element) { return RoleOf(element.role); });
+}
+
+HRESULT PanelAccessible::get_accState(VARIANT child, VARIANT* state) {
+    return numberFor(child, state, [this](const AccessibleElement& element) { return stateOf(element); });
 }
 
 // Focused only while the window has the system's focus; a spin button is unavailable while the error
 // report shows; an element scrolled out of the client area is off screen.
-HRESULT PanelAccessible::get_accState(VARIANT child, VARIANT* state) {
-    if (state == nullptr)
-        return E_POINTER;
-    AccessibleElement element;
-    const HRESULT found = elementOf(child, element);
-    if (FAILED(found))
-        return found;
+long PanelAccessible::stateOf(const AccessibleElement& element) const {
     long flags = element.role == AccessibleRole::Label ? STATE_SYSTEM_READONLY : STATE_SYSTEM_FOCUSABLE;
     if (element.focused && windowFocused())
         flags |= STATE_SYSTEM_FOCUSED;
@@ -200,8 +201,7 @@ HRESULT PanelAccessible::get_accState(VARIANT child, VARIANT* state) {
     if (place.right() <= client.left || place.x >= client.right || place.bottom() <= client.top ||
         place.y >= client.bottom)
         flags |= STATE_SYSTEM_OFFSCREEN;
-    SetChild(state, flags);
-    return S_OK;
+    return flags;
 }
 
 HRESULT PanelAccessible::get_accHelp(VARIANT, BSTR* help) {
@@ -220,11 +220,8 @@ HRESULT PanelAccessible::get_accKeyboardShortcut(VARIANT, BSTR* shortcut) {
 
 // The model's focused element, while the window has the system's focus.
 HRESULT PanelAccessible::get_accFocus(VARIANT* focused) {
-    if (focused == nullptr)
-        return E_POINTER;
-    SetEmpty(focused);
-    if (m_hostWindow == nullptr)
-        return RPC_E_DISCONNECTED;
+    if (const HRESULT ready = emptied(focused); ready != S_OK)
+        return ready;
     if (!windowFocused())
         return S_FALSE;
     SetChild(focused, m_hostWindow->Accessibility().FocusedElement());
@@ -232,94 +229,90 @@ HRESULT PanelAccessible::get_accFocus(VARIANT* focused) {
 }
 
 HRESULT PanelAccessible::get_accSelection(VARIANT* selected) {
-    if (selected == nullptr)
-        return E_POINTER;
-    SetEmpty(selected);
-    return m_hostWindow ? S_FALSE : RPC_E_DISCONNECTED;
+    const HRESULT ready = emptied(selected);
+    return ready != S_OK ? ready : S_FALSE;
 }
 
 // The catalogue names no actions: a spin button's default action (one step up) goes without a name.
 HRESULT PanelAccessible::get_accDefaultAction(VARIANT child, BSTR* action) {
-    AccessibleElement element;
-    const HRESULT found = elementOf(child, element);
-    return FAILED(found) ? found : Nothing(action);
+    return forElement(child, [action](const AccessibleElement&, int) { return Nothing(action); });
 }
 
 // Taking the focus moves the model's focus there (the window's own element: onto no control) and gives the
 // window the system's focus.
 HRESULT PanelAccessible::accSelect(long flags, VARIANT child) {
-    AccessibleElement element;
-    int index = 0;
-    const HRESULT found = elementOf(child, element, &index);
-    if (FAILED(found))
-        return found;
-    if (flags != SELFLAG_TAKEFOCUS)
-        return E_INVALIDARG;
-    if (element.role == AccessibleRole::Label)
-        return S_FALSE;
-    if (!windowFocused())
-        SetFocus(m_window);
-    return m_hostWindow->Accessibility().Focus(index) ? S_OK : S_FALSE;
+    return forElement(child, [&](const AccessibleElement& element, int index) -> HRESULT {
+        if (flags != SELFLAG_TAKEFOCUS)
+            return E_INVALIDARG;
+        if (element.role == AccessibleRole::Label)
+            return S_FALSE;
+        if (!windowFocused())
+            SetFocus(m_window);
+        return m_hostWindow->Accessibility().Focus(index) ? S_OK : S_FALSE;
+    });
 }
 
 // The model's place, from window units through the window's mapping to screen pixels.
 HRESULT PanelAccessible::accLocation(long* left, long* top, long* width, long* height, VARIANT child) {
     if (left == nullptr || top == nullptr || width == nullptr || height == nullptr)
         return E_POINTER;
-    AccessibleElement element;
-    const HRESULT found = elementOf(child, element);
-    if (FAILED(found))
-        return found;
-    const components::Rect device = m_hostWindow->DevicePixelsCovering(element.place);
-    POINT origin{device.x, device.y};
-    ClientToScreen(m_window, &origin);
-    *left = origin.x;
-    *top = origin.y;
-    *width = device.width;
-    *height = device.height;
-    return S_OK;
+    return forElement(child, [&](const AccessibleElement& element, int) -> HRESULT {
+        const components::Rect device = m_hostWindow->DevicePixelsCovering(element.place);
+        POINT origin{device.x, device.y};
+        ClientToScreen(m_window, &origin);
+        *left = origin.x;
+        *top = origin.y;
+        *width = device.width;
+        *height = device.height;
+        return S_OK;
+    });
 }
 
-// Among the children in the model's order; from the window's own element to its first or last child.
-HRESULT PanelAccessible::accNavigate(long direction, VARIANT start, VARIANT* end) {
-    if (end == nullptr)
-        return E_POINTER;
-    SetEmpty(end);
-    AccessibleElement element;
-    int index = 0;
-    const HRESULT found = elementOf(start, element, &index);
-    if (FAILED(found))
-        return found;
-    const int last = m_hostWindow->Accessibility().ElementCount() - 1;
-    int to = -1;
+namespace {
+
+// Where a move among the children goes from `index` (the window's own element for CHILDID_SELF): a child's
+// id, kNoNeighbour where the move leads nowhere the client knows, or kBadDirection.
+constexpr int kNoNeighbour = -1;
+constexpr int kBadDirection = -2;
+
+int NeighbourOf(int index, long direction, int last) {
+    int to = kNoNeighbour;
     if (index == CHILDID_SELF) {
         if (direction == NAVDIR_FIRSTCHILD)
             to = 1;
         else if (direction == NAVDIR_LASTCHILD)
             to = last;
-        else
-            return S_FALSE; // the window's standard object knows the client's neighbours
+        // else: the window's standard object knows the client's neighbours
     } else if (direction == NAVDIR_NEXT) {
         to = index + 1;
     } else if (direction == NAVDIR_PREVIOUS) {
         to = index - 1;
-    } else if (direction == NAVDIR_FIRSTCHILD || direction == NAVDIR_LASTCHILD) {
-        return S_FALSE;
-    } else {
-        return E_INVALIDARG;
+    } else if (direction != NAVDIR_FIRSTCHILD && direction != NAVDIR_LASTCHILD) {
+        return kBadDirection;
     }
-    if (to < 1 || to > last)
-        return S_FALSE;
-    SetChild(end, to);
-    return S_OK;
+    return to >= 1 && to <= last ? to : kNoNeighbour;
+}
+
+} // namespace
+
+// Among the children in the model's order; from the window's own element to its first or last child.
+HRESULT PanelAccessible::accNavigate(long direction, VARIANT start, VARIANT* end) {
+    if (const HRESULT ready = emptied(end); ready != S_OK)
+        return ready;
+    return forElement(start, [&](const AccessibleElement&, int index) -> HRESULT {
+        const int to = NeighbourOf(index, direction, m_hostWindow->Accessibility().ElementCount() - 1);
+        if (to == kBadDirection)
+            return E_INVALIDARG;
+        if (to == kNoNeighbour)
+            return S_FALSE;
+        SetChild(end, to);
+        return S_OK;
+    });
 }
 
 HRESULT PanelAccessible::accHitTest(long x, long y, VARIANT* child) {
-    if (child == nullptr)
-        return E_POINTER;
-    SetEmpty(child);
-    if (m_hostWindow == nullptr)
-        return RPC_E_DISCONNECTED;
+    if (const HRESULT ready = emptied(child); ready != S_OK)
+        return ready;
     POINT point{x, y};
     ScreenToClient(m_window, &point);
     RECT client;
@@ -333,14 +326,11 @@ HRESULT PanelAccessible::accHitTest(long x, long y, VARIANT* child) {
 
 // A spin button's default action is one click on its upper arrow.
 HRESULT PanelAccessible::accDoDefaultAction(VARIANT child) {
-    AccessibleElement element;
-    int index = 0;
-    const HRESULT found = elementOf(child, element, &index);
-    if (FAILED(found))
-        return found;
-    if (element.role != AccessibleRole::SpinButton)
-        return DISP_E_MEMBERNOTFOUND;
-    return m_hostWindow->Accessibility().Increment(index) ? S_OK : E_FAIL;
+    return forElement(child, [this](const AccessibleElement& element, int index) -> HRESULT {
+        if (element.role != AccessibleRole::SpinButton)
+            return DISP_E_MEMBERNOTFOUND;
+        return m_hostWindow->Accessibility().Increment(index) ? S_OK : E_FAIL;
+    });
 }
 
 HRESULT PanelAccessible::put_accName(VARIANT, BSTR) {
@@ -363,14 +353,12 @@ std::string UserLocaleName() {
 
 void NotifyAccessibilityChanged(HWND window, const components::HostWindow& hostWindow,
                                 const components::AccessibleEvent& event) {
-    const components::AccessibilityModel& model = hostWindow.Accessibility();
     switch (event.change) {
     case components::AccessibleChange::Value:
         NotifyWinEvent(EVENT_OBJECT_VALUECHANGE, window, OBJID_CLIENT, event.element);
         // The readout shows the new value: its name is what it shows.
-        for (int index = 1; index < model.ElementCount(); ++index)
-            if (model.Element(index).labelFor == event.element)
-                NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, window, OBJID_CLIENT, index);
+        for (const int label : hostWindow.Accessibility().LabelsOf(event.element))
+            NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, window, OBJID_CLIENT, label);
         break;
     case components::AccessibleChange::Description:
         NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, window, OBJID_CLIENT, event.element);

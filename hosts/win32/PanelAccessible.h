@@ -64,9 +64,19 @@ class PanelAccessible final : public IAccessible {
   private:
     ~PanelAccessible() = default; // Release deletes it
 
-    // The element a child id names: S_OK with `element` set, or the error to answer.
-    HRESULT elementOf(const VARIANT& child, components::AccessibleElement& element,
-                      int* index = nullptr) const;
+    // The answer `answer(element, index)` gives for the element a child id names: RPC_E_DISCONNECTED once
+    // the window has gone, E_INVALIDARG for an id that names none.
+    template <typename Answer>
+    HRESULT forElement(const VARIANT& child, Answer answer) const;
+    // A text property, `text(element)`: S_FALSE and no string where it is empty.
+    template <typename TextOf>
+    HRESULT textFor(const VARIANT& child, BSTR* out, TextOf text) const;
+    // A number property (a role, a state), `number(element)` as VT_I4.
+    template <typename NumberOf>
+    HRESULT numberFor(const VARIANT& child, VARIANT* out, NumberOf number) const;
+    // Empties an answer that names an element or none (VT_EMPTY): S_OK, or the error to answer at once.
+    HRESULT emptied(VARIANT* out) const;
+    [[nodiscard]] long stateOf(const components::AccessibleElement& element) const;
     [[nodiscard]] bool windowFocused() const { return GetFocus() == m_window; }
 
     LONG m_references = 1;

@@ -141,6 +141,21 @@ TEST_F(HostWindowTest, OpensAtTheDesignedPlaceWhenItFitsAndWithinTheScreenOtherw
     EXPECT_EQ(window().OpeningClientArea({10, 5, 30, 30}, frame), (Rect{14, 25, 22, 6}));
 }
 
+// The 64 x 48 panel on a screen: the client size for the factor that fits the room, within the room.
+TEST_F(HostWindowTest, TakesTheClientSizeForThePanelWithinTheScreensRoom) {
+    const struct {
+        double density;
+        Size available;
+        Size client;
+    } cases[] = {{1.0, {}, {64, 48}},         {2.0, {}, {128, 96}},       {2.0, {1000, 800}, {128, 96}},
+                 {2.0, {100, 100}, {64, 48}}, {1.0, {50, 100}, {50, 48}}, {1.0, {100, 40}, {64, 40}},
+                 {2.0, {30, 20}, {30, 20}}};
+    for (const auto& c : cases) {
+        window().SetScreen(c.density, 1.0, c.available);
+        EXPECT_EQ(window().ClientSizeOnScreen(), c.client) << c.density << " on " << c.available;
+    }
+}
+
 TEST_F(HostWindowTest, InputIsMappedThroughTheScaleAndTheScrollPosition) {
     TUpDown* arrows = form->AddUpDown({40, 8, 12, 24}, 10);
     window().SetScreen(2.0, 1.0); // a dense screen whose units are device pixels: factor 2

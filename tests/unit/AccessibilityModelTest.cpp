@@ -77,6 +77,10 @@ TEST_F(Model, HoldsTheWindowTheSpinButtonsInTabOrderAndTheirReadouts) {
     EXPECT_EQ(Element(kDrainReadout).place, form->Label2->BoundsRect());
     EXPECT_EQ(Element(kGateReadout).labelFor, kGate);
     EXPECT_EQ(Element(kGateReadout).name, "0 V");
+    EXPECT_EQ(Accessibility().LabelsOf(kDrain), std::vector<int>{kDrainReadout});
+    EXPECT_EQ(Accessibility().LabelsOf(kGate), std::vector<int>{kGateReadout});
+    for (const int none : {AccessibilityModel::kWindow, AccessibilityModel::kNoElement, kDrainReadout})
+        EXPECT_TRUE(Accessibility().LabelsOf(none).empty()) << none;
 }
 
 TEST_F(Model, PlacesAreInWindowUnitsOnADenseScreen) {

@@ -4,6 +4,7 @@
 #include "hosts/win32/PanelAccessible.h"
 
 #include "src/Program.h"
+#include "tests/support/AccessibleClient.h"
 #include "tests/support/FakeHost.h"
 
 #include <gtest/gtest.h>
@@ -15,20 +16,13 @@ namespace {
 
 constexpr int kLeft = 40, kTop = 30; // where the test's window puts its client area on the screen
 
-VARIANT Child(long id) {
-    VARIANT child;
-    VariantInit(&child);
-    child.vt = VT_I4;
-    child.lVal = id;
-    return child;
-}
+using testing_support::Child;
 
+// A text the object answered, freed: "(none)" where it gave no string.
 std::string Utf8(BSTR text) {
     if (text == nullptr)
         return "(none)";
-    const int length = WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
-    std::string out(std::size_t(length - 1), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text, -1, out.data(), length, nullptr, nullptr);
+    std::string out = testing_support::Utf8(text);
     SysFreeString(text);
     return out;
 }

@@ -17,23 +17,18 @@
 
 #include <oleacc.h>
 
+#include "tests/support/AccessibleClient.h"
+
 #include <cstdio>
 #include <cwchar>
 #include <string>
 
 namespace {
 
-HWND g_window = nullptr;
+using testing_support::Child;
+using testing_support::Utf8;
 
-std::string Utf8(const wchar_t* text) {
-    if (text == nullptr)
-        return {};
-    const int length = WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
-    std::string out(std::size_t(length > 0 ? length - 1 : 0), '\0');
-    if (length > 1)
-        WideCharToMultiByte(CP_UTF8, 0, text, -1, out.data(), length, nullptr, nullptr);
-    return out;
-}
+HWND g_window = nullptr;
 
 // A text property: "-" when the element has none.
 template <typename Getter>
@@ -43,14 +38,6 @@ std::string TextOf(Getter get) {
     std::string out = result == S_OK && text != nullptr ? Utf8(text) : "-";
     SysFreeString(text);
     return out;
-}
-
-VARIANT Child(long id) {
-    VARIANT child;
-    VariantInit(&child);
-    child.vt = VT_I4;
-    child.lVal = id;
-    return child;
 }
 
 const char* RoleName(long role) {
