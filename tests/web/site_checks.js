@@ -13,7 +13,7 @@ const { serveFolder } = require('./browser');
 const { PanelPage, openTab, firstFrames, sleep } = require('./panel_page');
 
 // The most a served page may download, the page and the module together, gzipped: 50,000 bytes, the
-// keyboard, assistive technology and the fit to any container included (49,828 bytes when this was set).
+// keyboard, assistive technology and the fit to any container included (49,683 bytes when this was set).
 const servedLimit = 50000;
 
 function expect(condition, message) {
