@@ -55,7 +55,7 @@ void TApplication::ShowException(const std::string& message) {
 void TApplication::showNextReport() {
     while (!m_reportShowing && !m_waitingReports.empty() && !m_inShowError) {
         const std::string message = std::move(m_waitingReports.front());
-        m_waitingReports.pop_front();
+        m_waitingReports.erase(m_waitingReports.begin());
         m_reportShowing = true;
         m_inShowError = true;
         m_host.ShowError(m_mainForm ? m_mainForm->Caption : std::string(), message);

@@ -6,7 +6,6 @@
 #include "Object.h"
 #include "TimerQueue.h"
 
-#include <deque>
 #include <memory>
 #include <span>
 #include <string>
@@ -65,7 +64,9 @@ class TApplication : public TComponent {
     std::vector<std::unique_ptr<TForm>> m_forms;
     TForm* m_mainForm = nullptr;
     std::unique_ptr<HostWindow> m_mainWindow;
-    std::deque<std::string> m_waitingReports;
+    // Oldest first. Reports are few and rare: a vector, whose front is taken by moving the rest, costs the
+    // WebAssembly module less than a deque would.
+    std::vector<std::string> m_waitingReports;
     bool m_reportShowing = false;
     bool m_inShowError = false;
 };

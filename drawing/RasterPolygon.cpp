@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cstdint>
+#include <utility>
 
 // Polygons: a point (x, y) names the centre of pixel (x, y), as it does for lines, so the fill and the
 // outline meet without a gap. The fill takes the pixels whose centres lie inside by the alternate (even-odd)
@@ -75,7 +76,11 @@ void fillInterior(Surface& surface, std::span<const TPoint> points, TColor color
                 crossings[found++] = table.edges[i].firstColumnAt(y);
         // A closed outline crosses every row an even number of times.
         assert(found % 2 == 0 && "a polygon's row crossed an odd number of times");
-        std::sort(crossings.begin(), crossings.begin() + std::ptrdiff_t(found));
+        // An insertion sort: a row crosses a handful of edges, and std::sort would add 1.4 kB to the
+        // WebAssembly module.
+        for (std::size_t i = 1; i < found; ++i)
+            for (std::size_t j = i; j > 0 && crossings[j - 1] > crossings[j]; --j)
+                std::swap(crossings[j - 1], crossings[j]);
         for (std::size_t i = 0; i + 1 < found; i += 2)
             fillSpan64(surface, y, crossings[i], crossings[i + 1], color);
     }

@@ -14,7 +14,7 @@ namespace drawing {
 // A picture of at most 256 colours stored as runs: each row, from the top, a sequence of runs of one colour
 // from left to right, each a length and a palette index. A picture of large flat areas takes a small part
 // of a true-colour bitmap's bytes. It views storage that outlives it, as a picture built into the program
-// does, so nothing is copied or decoded, and only the rows that are painted are ever read.
+// does, so nothing is copied, and only the rows that are painted are ever read.
 class RunLengthBitmap {
   public:
     RunLengthBitmap() = default;

@@ -1,6 +1,7 @@
 # Turns an uncompressed 24-bit BMP of a few colours into a C++ source that returns it as a paletted picture:
-# its colours once, then each row as runs of one colour. The program carries the picture in a small part of
-# the BMP's bytes, reads no file at run time and decodes nothing at start.
+# its colours once, then each row as runs of one colour, packed into bytes that resources/PackedPicture.h
+# unpacks once, on first use. The program carries the picture in a small part of the BMP's bytes and reads no
+# file at run time.
 #   cmake -DINPUT=<file.bmp> -DOUTPUT=<source.cpp> -DFUNCTION=<name in namespace resources> -P EmbedPicture.cmake
 file(READ "${INPUT}" hex HEX)
 get_filename_component(input_name "${INPUT}" NAME)
@@ -76,9 +77,12 @@ foreach(colour IN LISTS palette)
     math(EXPR index "${index} + 1")
 endforeach()
 
-set(run_lengths "")
-set(run_colours "")
-set(row_starts "0,")
+# Each run is packed as PackedPicture.h says: one byte colour * per_colour + length when the length is below
+# per_colour (most runs are short), else the byte colour * per_colour and then the length in 7-bit groups,
+# lowest first, each but the last with the high bit set.
+math(EXPR per_colour "256 / ${colours}")
+set(packed "")
+set(packed_total 0)
 set(run_total 0)
 foreach(y RANGE ${last_row})
     set(row "${row_${y}}")
@@ -92,17 +96,31 @@ foreach(y RANGE ${last_row})
     foreach(run IN LISTS runs)
         string(LENGTH "${run}" length)
         string(SUBSTRING "${run}" 0 1 letter)
-        string(APPEND run_lengths "${length},")
-        string(APPEND run_colours "${index_of_${letter}},")
+        math(EXPR code "${index_of_${letter}} * ${per_colour}")
+        if(length LESS per_colour)
+            math(EXPR code "${code} + ${length}")
+            string(APPEND packed "${code},")
+            math(EXPR packed_total "${packed_total} + 1")
+        else()
+            string(APPEND packed "${code},")
+            math(EXPR packed_total "${packed_total} + 1")
+            while(length GREATER 127)
+                math(EXPR group "128 + ${length} % 128")
+                math(EXPR length "${length} / 128")
+                string(APPEND packed "${group},")
+                math(EXPR packed_total "${packed_total} + 1")
+            endwhile()
+            string(APPEND packed "${length},")
+            math(EXPR packed_total "${packed_total} + 1")
+        endif()
         math(EXPR run_total "${run_total} + 1")
     endforeach()
-    string(APPEND run_lengths "\n")
-    string(APPEND run_colours "\n")
-    string(APPEND row_starts "${run_total},")
+    string(APPEND packed "\n")
 endforeach()
 
 file(WRITE "${OUTPUT}.tmp"
 "// Generated at build time from ${input_name}; do not edit.
+#include \"resources/PackedPicture.h\"
 #include \"resources/Resources.h\"
 
 #include <cstdint>
@@ -111,17 +129,22 @@ namespace resources {
 
 namespace {
 // The colours as the frame stores them (0xFFRRGGBB); then the picture row by row from the top as runs of one
-// colour, left to right: each run's length and colour, and where each row's runs begin.
+// colour, left to right, packed.
 const std::uint32_t kPalette[${colours}] = {${palette_words}};
-const std::uint16_t kRunLengths[${run_total}] = {
-${run_lengths}};
-const std::uint8_t kRunColours[${run_total}] = {
-${run_colours}};
-const std::uint32_t kRowStarts[${height} + 1] = {${row_starts}};
-constexpr drawing::RunLengthBitmap kPicture(${width}, ${height}, kPalette, kRowStarts, kRunLengths, kRunColours);
+const std::uint8_t kPacked[${packed_total}] = {
+${packed}};
+constexpr PackedPicture kPicture{${width}, ${height}, kPalette, kPacked};
+
+// Where the runs are unpacked to.
+std::uint32_t rowStarts[${height} + 1];
+std::uint16_t runLengths[${run_total}];
+std::uint8_t runColours[${run_total}];
 } // namespace
 
-const drawing::RunLengthBitmap& ${FUNCTION}() { return kPicture; }
+const drawing::RunLengthBitmap& ${FUNCTION}() {
+    static const drawing::RunLengthBitmap picture = kPicture.unpack(rowStarts, runLengths, runColours);
+    return picture;
+}
 
 } // namespace resources
 ")

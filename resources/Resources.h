@@ -8,7 +8,8 @@
 
 namespace resources {
 
-// The two pictures as the program shows them: runs of one colour, straight from the program's own bytes.
+// The two pictures as the program shows them: runs of one colour, unpacked from the program's own bytes on
+// the first call.
 const drawing::RunLengthBitmap& circuitPicture();
 const drawing::RunLengthBitmap& characteristicsPicture();
 

@@ -13,7 +13,7 @@ JFET_PACKAGES=(
 # What scripts/web.sh needs: to build the site, and with `test` its tests too. A node or npm already on PATH
 # (from wherever) is used as it is.
 jfet_web_packages() { # [test]
-    local packages=(cmake make emscripten node-terser googletest)
+    local packages=(cmake make emscripten binaryen node-terser googletest)
     [ "${1:-}" = test ] && packages+=(g++ chromium)
     command -v node > /dev/null || packages+=(nodejs)
     [ "${1:-}" = test ] && ! command -v npm > /dev/null && packages+=(npm)

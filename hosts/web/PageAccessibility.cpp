@@ -14,9 +14,14 @@ EM_JS(void, jfet_page_accessibility_open, (), { Module.jfetAccess.open(); });
 EM_JS(void, jfet_page_accessibility_changed, (int change, int element),
       { Module.jfetAccess.changed(change, element); });
 // The browser's language, navigator.language, as a BCP 47 tag ("cs-CZ"); a longer one is cut, which keeps
-// its primary subtag.
-EM_JS(void, jfet_page_language, (char* tag, int size),
-      { stringToUTF8(navigator.language || "", tag, size); });
+// its primary subtag. A tag is ASCII: any other character is written as '?', which no tag holds, and so
+// the script needs no encoder of UTF-8 (0.14 kB gzipped).
+EM_JS(void, jfet_page_language, (char* tag, int size), {
+    var language = navigator.language || "";
+    for (var i = 0; i < language.length && i < size - 1; ++i)
+        HEAPU8[tag + i] = language.charCodeAt(i) < 128 ? language.charCodeAt(i) : 63;
+    HEAPU8[tag + i] = 0;
+});
 
 // What the page last read, valid until its next read.
 std::array<int, 8> fields;

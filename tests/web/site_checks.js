@@ -12,9 +12,9 @@ const zlib = require('zlib');
 const { serveFolder } = require('./browser');
 const { PanelPage, openTab, firstFrames, sleep } = require('./panel_page');
 
-// The most a served page may download, the page and the module together, gzipped: 52 KiB, the keyboard,
-// assistive technology and the fit to any container included (52,907 bytes when this was set).
-const servedLimit = 52 * 1024;
+// The most a served page may download, the page and the module together, gzipped: 50,000 bytes, the
+// keyboard, assistive technology and the fit to any container included (49,683 bytes when this was set).
+const servedLimit = 50000;
 
 function expect(condition, message) {
     if (!condition)
