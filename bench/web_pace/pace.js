@@ -15,7 +15,9 @@
 //                began the panel first shows ('jfet-first-frame')
 //   reference    with REFERENCE_FOLDER (bench/web_cpu), its reference.html, which puts 29 small areas from a
 //                timeout of 20 ms: how often the machine and the browser hold such a timeout back by an
-//                interval or more (its gaps of 40 ms or more), the share of lost ticks that is not the page's
+//                interval or more (its gaps of 40 ms or more) and by two or more (60 ms or more: the
+//                program's timers take that for a stall, and let the ticks owed go), the share of lost
+//                ticks that is not the page's
 // With BEFORE_SITE set to another build of the site, that one is measured too, in the same rounds and in
 // turns with this one, for a change held against what it was.
 // Environment: ROUNDS (3), RATES (1,4,6), PACE_SECONDS (60), SETTLE_SECONDS (3), FIRST_FRAMES (5),
@@ -198,7 +200,7 @@ async function referenceRound(round, rate, { server }, results) {
         (results[key] ||= { reference: [] }).reference.push(run);
         console.log(`round ${round} ${key}: ${run.ticks} ticks, gaps ${fixed(Math.min(...run.gaps), 1)} to` +
             ` ${fixed(Math.max(...run.gaps), 1)} ms, ${run.gaps.filter((g) => g >= 2 * intervalMs).length} of 40 ms` +
-            ` or more; main thread busy ${fixed(run.busyPerTick, 3)} ms per tick (load ${os.loadavg()[0].toFixed(1)})`);
+            ` or more, ${run.gaps.filter((g) => g >= 3 * intervalMs).length} of 60 ms or more; main thread busy ${fixed(run.busyPerTick, 3)} ms per tick (load ${os.loadavg()[0].toFixed(1)})`);
     } finally {
         await browser.close();
     }
@@ -265,8 +267,9 @@ async function main() {
     console.log(`\nover ${rounds} rounds of ${paceSeconds} s: median (lowest to highest) of the rounds`);
     for (const [key, { runs, firsts, reference }] of Object.entries(results)) {
         if (reference) {
-            const late = reference.map((r) => r.gaps.filter((g) => g >= 2 * intervalMs).length);
-            console.log(`${key}: gaps of 40 ms or more ${spread(late, 0)}, longest gap` +
+            const gapsOf = (intervals) => reference.map((r) => r.gaps.filter((g) => g >= intervals * intervalMs).length);
+            console.log(`${key}: gaps of 40 ms or more ${spread(gapsOf(2), 0)}, of 60 ms or more` +
+                ` ${spread(gapsOf(3), 0)}, longest gap` +
                 ` ${spread(reference.map((r) => Math.max(...r.gaps)), 1)} ms, main thread busy per tick` +
                 ` ${spread(reference.map((r) => r.busyPerTick), 3)} ms`);
             continue;
