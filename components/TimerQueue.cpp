@@ -6,7 +6,8 @@ namespace components {
 
 TimerId TimerQueue::Start(int intervalMs, TimerClient& client) {
     const TimerId id = m_nextId++;
-    m_timers.push_back({id, intervalMs, m_host.Now() + intervalMs, &client});
+    const Millis first = m_host.Now() + intervalMs;
+    m_timers.push_back({id, intervalMs, first, first, &client});
     // Every start asks the host again, so a host without a timer to give refuses the start itself.
     m_granted = false;
     if (!arm()) {
@@ -36,16 +37,28 @@ TimerQueue::Timer* TimerQueue::earliestDueBy(Millis now, TimerId notAfter) {
     return earliest;
 }
 
+// On time or a little late, the next tick keeps the period. One interval late or more, the tick owed
+// meanwhile keeps its place in the period but comes halfway to the period's next: not in the same frame as
+// the late one, and with time to spare for a host whose wake-ups cannot come sooner than a few ms (a page's
+// timeouts). Two intervals late or more is a stall.
+void TimerQueue::moveOn(Timer& timer, Millis now) {
+    const Millis interval = timer.intervalMs;
+    const Millis late = now - timer.placeAt;
+    timer.placeAt = late >= 2 * interval ? now + interval : timer.placeAt + interval;
+    timer.dueAt = timer.placeAt;
+    if (late >= interval && late < 2 * interval)
+        timer.dueAt = now + (timer.placeAt + interval - now) / 2;
+    // Never due by now (an interval of 0 or less included), so that each wake-up ticks a timer once.
+    timer.dueAt = std::max(timer.dueAt, now + 1);
+}
+
 void TimerQueue::Wake() {
     // The wake-up asked for has come, or the host woke early: either way it is asked for again below.
     m_granted = false;
     const Millis now = m_host.Now();
     const TimerId lastBefore = m_nextId - 1;
     while (Timer* timer = earliestDueBy(now, lastBefore)) {
-        const bool stalled = now - timer->dueAt >= timer->intervalMs;
-        timer->dueAt = stalled ? now + timer->intervalMs : timer->dueAt + timer->intervalMs;
-        // Its next tick is never due by now (an interval of 0 or less included), so the loop ends.
-        timer->dueAt = std::max(timer->dueAt, now + 1);
+        moveOn(*timer, now);
         TimerClient* client = timer->client;
         client->TimerTick(); // may start and stop timers: `timer` is not used after this
     }

@@ -25,9 +25,12 @@ inline constexpr TimerId kNoTimer = 0;
 //
 // Pace: a timer started at t with interval I ticks at t + I, t + 2I, ... as long as the wake-ups come in
 // time; a wake-up a little late does not shift the period, and one that comes early ticks nothing and is
-// asked for again. After a stall of a whole interval or more (the window dragged, the process stopped, a
-// hidden browser tab) a timer ticks once, and its period starts over from that tick, as a system timer does:
-// a stall never brings a burst of ticks.
+// asked for again. A wake-up late by an interval or more but less than two (a slow or busy machine holds one
+// back now and then) keeps the period too: the tick it was for runs, and the one whose time came meanwhile
+// follows halfway to the period's next tick, so that no tick is lost; a timer never owes more than that one.
+// After a stall of two intervals or more (the window dragged, the process stopped, a hidden browser tab) a
+// timer ticks once, and its period starts over from that tick, as a system timer does: a stall never brings
+// a burst of ticks.
 //
 // Refusals: while one timer runs alone, the wake-up is asked for as a series (every interval from the next
 // tick on); a host that refuses the series is asked again for a single wake-up. Only when that is refused
@@ -60,7 +63,8 @@ class TimerQueue {
     struct Timer {
         TimerId id;
         int intervalMs;
-        Millis dueAt;
+        Millis placeAt; // the next tick's place in the period
+        Millis dueAt;   // when the next tick comes: its place, or sooner for a tick owed after a late one
         TimerClient* client;
     };
 
@@ -69,6 +73,8 @@ class TimerQueue {
     // arm(), telling onRefused of a refusal once.
     void armOrTell();
     [[nodiscard]] Timer* earliestDueBy(Millis now, TimerId notAfter);
+    // Sets when a timer that ticks at `now` is due next (the pace above).
+    static void moveOn(Timer& timer, Millis now);
 
     Host& m_host;
     std::vector<Timer> m_timers; // in the order they started: a handful at most

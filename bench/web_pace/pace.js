@@ -6,15 +6,18 @@
 //                PACE_SECONDS: every wake-up of the program is timed in the page, so the run counts the ticks
 //                (a wake-up that puts the moved electrons on the canvas; each moves them one pixel), the
 //                ticks lost or doubled against the even 20 ms series, and reports the electrons' pace in
-//                px/s (50 asked), the wake-ups per tick, the gaps
-//                between ticks, the main thread's work in each tick (the wake-up's own time: the program
-//                and its puts into the canvas) and the main thread's whole busy time per tick (the page's
-//                tasks, the browser's painting of the canvas included, from the DevTools metrics)
+//                px/s (50 asked), the wake-ups per tick, the gaps between ticks, how late the ticks came
+//                after the time their wake-up was asked for (an interval or more, two or more), the main
+//                thread's work in each tick (the wake-up's own time: the program and its puts into the
+//                canvas) and the main thread's whole busy time per tick (the page's tasks, the browser's
+//                painting of the canvas included, from the DevTools metrics)
 //   first frame  the page opened from disk (file://), FIRST_FRAMES times: how soon after the navigation
 //                began the panel first shows ('jfet-first-frame')
 //   reference    with REFERENCE_FOLDER (bench/web_cpu), its reference.html, which puts 29 small areas from a
 //                timeout of 20 ms: how often the machine and the browser hold such a timeout back by an
-//                interval or more (its gaps of 40 ms or more), the share of lost ticks that is not the page's
+//                interval or more (its gaps of 40 ms or more) and by two or more (60 ms or more: the
+//                program's timers take that for a stall, and let the ticks owed go), the share of lost
+//                ticks that is not the page's
 // With BEFORE_SITE set to another build of the site, that one is measured too, in the same rounds and in
 // turns with this one, for a change held against what it was.
 // Environment: ROUNDS (3), RATES (1,4,6), PACE_SECONDS (60), SETTLE_SECONDS (3), FIRST_FRAMES (5),
@@ -45,24 +48,41 @@ async function throttle(page, rate) {
     return session;
 }
 
-// Runs in the page: every wake-up of the program timed, with the puts it made into the canvas.
-function timeWakeUps() {
-    const log = { at: [], took: [], puts: [] };
-    const jfetPage = Module.jfetPage;
-    const present = jfetPage.present;
-    let puts = 0;
+// Runs in the page: every wake-up of the program timed, with the time it was asked for and the puts it
+// made into the canvas. The instance's page side is reached through its element (loader.js); its wake-up
+// is the timeout it sets within wakeAt, so that timeout's callback is the one timed.
+async function timeWakeUps() {
+    const log = { at: [], took: [], puts: [], late: [] };
+    const jfetPage = (await document.querySelector('[data-jfet]').jfetMounted).jfetPage;
+    const { present, wakeAt } = jfetPage;
+    const setTimeoutBefore = window.setTimeout;
+    let puts = 0, asking = false, askedFor = 0;
     jfetPage.present = function () {
         ++puts;
         return present.apply(this, arguments);
     };
-    const wake = window._jfet_web_wake;
-    window._jfet_web_wake = function () {
-        puts = 0;
-        const start = performance.now();
-        wake();
-        log.at.push(start);
-        log.took.push(performance.now() - start);
-        log.puts.push(puts);
+    window.setTimeout = function (callback, ...rest) {
+        if (!asking)
+            return setTimeoutBefore.call(window, callback, ...rest);
+        const wakeUpFor = askedFor;
+        return setTimeoutBefore.call(window, () => {
+            puts = 0;
+            const start = performance.now();
+            callback();
+            log.at.push(start);
+            log.took.push(performance.now() - start);
+            log.puts.push(puts);
+            log.late.push(start - wakeUpFor);
+        }, ...rest);
+    };
+    jfetPage.wakeAt = function (at) {
+        asking = true;
+        askedFor = at;
+        try {
+            return wakeAt.apply(this, arguments);
+        } finally {
+            asking = false;
+        }
     };
     window.jfetWakeUps = log;
 }
@@ -95,6 +115,7 @@ async function measurePace(browser, url, rate) {
             throw new Error(`the page reported ${panel.errors.join('; ')}`);
         const ticks = log.at.filter((_, i) => log.puts[i] > 0);
         const took = log.took.filter((_, i) => log.puts[i] > 0);
+        const late = log.late.filter((_, i) => log.puts[i] > 0);
         const span = ticks[ticks.length - 1] - ticks[0];
         const gaps = ticks.slice(1).map((t, i) => t - ticks[i]);
         // Each tick's time less its place in an even series: a tick may come late, and the one after it
@@ -111,6 +132,7 @@ async function measurePace(browser, url, rate) {
             wakeUps: log.at.length,
             gaps,
             took,
+            late,
             busyPerTick: (busyAfter - busyBefore) / ticks.length,
         };
     } finally {
@@ -132,6 +154,9 @@ async function firstFrame(browser, fileUrl, rate) {
         await page.close();
     }
 }
+
+// How many ticks came `intervals` intervals or more after the time their wake-up was asked for.
+const lateBy = (run, intervals) => run.late.filter((l) => l >= intervals * intervalMs).length;
 
 const fixed = (value, digits = 2) => value.toFixed(digits);
 const spread = (values, digits = 2) => `${fixed(median(values), digits)}` +
@@ -175,7 +200,7 @@ async function referenceRound(round, rate, { server }, results) {
         (results[key] ||= { reference: [] }).reference.push(run);
         console.log(`round ${round} ${key}: ${run.ticks} ticks, gaps ${fixed(Math.min(...run.gaps), 1)} to` +
             ` ${fixed(Math.max(...run.gaps), 1)} ms, ${run.gaps.filter((g) => g >= 2 * intervalMs).length} of 40 ms` +
-            ` or more; main thread busy ${fixed(run.busyPerTick, 3)} ms per tick (load ${os.loadavg()[0].toFixed(1)})`);
+            ` or more, ${run.gaps.filter((g) => g >= 3 * intervalMs).length} of 60 ms or more; main thread busy ${fixed(run.busyPerTick, 3)} ms per tick (load ${os.loadavg()[0].toFixed(1)})`);
     } finally {
         await browser.close();
     }
@@ -199,7 +224,9 @@ async function measureRound(round, rate, entry, results) {
         const late = run.gaps.filter((g) => g >= 2 * intervalMs).length;
         console.log(`round ${round} ${key}: ${run.ticks} ticks (${run.wakeUps} wake-ups), ${run.lost} lost,` +
             ` ${fixed(run.pace, 3)} px/s; gaps ${fixed(Math.min(...run.gaps), 1)}` +
-            ` to ${fixed(Math.max(...run.gaps), 1)} ms, ${late} of 40 ms or more; a tick's work` +
+            ` to ${fixed(Math.max(...run.gaps), 1)} ms, ${late} of 40 ms or more; wake-ups late by an interval` +
+            ` or more ${lateBy(run, 1)}, by two or more ${lateBy(run, 2)}, the latest` +
+            ` ${fixed(Math.max(...run.late), 1)} ms; a tick's work` +
             ` ${fixed(median(run.took), 3)} ms (99 % within ${fixed(quantile(run.took, 0.99), 3)},` +
             ` longest ${fixed(Math.max(...run.took), 3)}), main thread busy ${fixed(run.busyPerTick, 3)}` +
             ` ms per tick; first frame from disk ${firsts.map((t) => fixed(t, 0)).join(', ')} ms` +
@@ -216,7 +243,9 @@ async function main() {
     if (referenceFolder)
         sites.push({ name: 'reference', folder: referenceFolder });
     for (const entry of sites) {
-        entry.server = await serveFolder(path.resolve(entry.folder));
+        // The reference page's script is its own, inline: it is served without the site's policy.
+        const options = entry.name === 'reference' ? { policy: null } : {};
+        entry.server = await serveFolder(path.resolve(entry.folder), options);
         entry.fileUrl = pathToFileURL(path.join(path.resolve(entry.folder), 'index.html')).href;
     }
     const results = {}; // results[`${name} ${rate}x`] = { runs, firsts }
@@ -238,8 +267,9 @@ async function main() {
     console.log(`\nover ${rounds} rounds of ${paceSeconds} s: median (lowest to highest) of the rounds`);
     for (const [key, { runs, firsts, reference }] of Object.entries(results)) {
         if (reference) {
-            const late = reference.map((r) => r.gaps.filter((g) => g >= 2 * intervalMs).length);
-            console.log(`${key}: gaps of 40 ms or more ${spread(late, 0)}, longest gap` +
+            const gapsOf = (intervals) => reference.map((r) => r.gaps.filter((g) => g >= intervals * intervalMs).length);
+            console.log(`${key}: gaps of 40 ms or more ${spread(gapsOf(2), 0)}, of 60 ms or more` +
+                ` ${spread(gapsOf(3), 0)}, longest gap` +
                 ` ${spread(reference.map((r) => Math.max(...r.gaps)), 1)} ms, main thread busy per tick` +
                 ` ${spread(reference.map((r) => r.busyPerTick), 3)} ms`);
             continue;
@@ -250,6 +280,7 @@ async function main() {
             `wake-ups per tick ${of((r) => r.wakeUps / r.ticks)}`,
             `gaps of 40 ms or more ${of((r) => r.gaps.filter((g) => g >= 2 * intervalMs).length, 0)}`,
             `longest gap ${of((r) => Math.max(...r.gaps), 1)} ms`,
+            `ticks late by an interval or more ${of((r) => lateBy(r, 1), 0)}, by two or more ${of((r) => lateBy(r, 2), 0)}`,
             `a tick's work ${of((r) => median(r.took), 3)} ms, its 99th percentile ${of((r) => quantile(r.took, 0.99), 3)} ms`,
             `main thread busy per tick ${of((r) => r.busyPerTick, 3)} ms`,
             `first frame from disk ${spread(firsts, 0)} ms`].join('; '));

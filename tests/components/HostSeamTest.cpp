@@ -57,6 +57,82 @@ TEST(TimerQueue, AStallBringsOneTickAndThePeriodStartsOverFromIt) {
     EXPECT_EQ(host.WakeUpAt(), 1020);
 }
 
+// Moves the clock to each wake-up the queue asks for and wakes it there, until `end`.
+void WakeOnTimeUntil(testing_support::FakeHost& host, TimerQueue& queue, Millis end) {
+    while (host.WakeUpAt() <= end) {
+        host.Stall(host.WakeUpAt() - host.Now());
+        queue.Wake();
+    }
+}
+
+struct LateWakeUp {
+    const char* name;
+    Millis wokenAt;            // the first wake-up of a timer of 20 ms, asked for 20
+    std::vector<Millis> ticks; // every tick up to 120, each later wake-up coming when asked
+};
+
+void PrintTo(const LateWakeUp& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class LateWakeUpTest : public ::testing::TestWithParam<LateWakeUp> {};
+
+TEST_P(LateWakeUpTest, ALateWakeUpRunsItsTickAndTheOneOwedFollowsOrTheStallStartsThePeriodOver) {
+    testing_support::FakeHost host;
+    TimerQueue queue(host);
+    TickLog log(host);
+    queue.Start(20, log);
+    host.Stall(GetParam().wokenAt);
+    queue.Wake();
+    WakeOnTimeUntil(host, queue, 120);
+    EXPECT_EQ(log.at, GetParam().ticks);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lateness, LateWakeUpTest,
+    ::testing::Values(LateWakeUp{"OnTime", 20, {20, 40, 60, 80, 100, 120}},
+                      LateWakeUp{"LessThanAnInterval", 39, {39, 40, 60, 80, 100, 120}},
+                      // The tick owed comes halfway to the period's next (60).
+                      LateWakeUp{"AnInterval", 40, {40, 50, 60, 80, 100, 120}},
+                      LateWakeUp{"MoreThanAnInterval", 45, {45, 52, 60, 80, 100, 120}},
+                      // The tick owed comes when the next is due too: that one follows halfway to 80.
+                      LateWakeUp{"NearlyTwoIntervals", 59, {59, 60, 70, 80, 100, 120}},
+                      LateWakeUp{"TwoIntervals", 60, {60, 80, 100, 120}},
+                      LateWakeUp{"MoreThanTwoIntervals", 65, {65, 85, 105}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Whatever the lateness: no tick comes before its place in the even series (none is doubled), and no
+// wake-up leaves more than one tick owed. Under two intervals late, none is lost; later, the period starts
+// over from the late tick.
+TEST(TimerQueue, ALateWakeUpNeverBringsABacklogAndLosesNoTickUnderTwoIntervals) {
+    constexpr Millis kInterval = 20, kEnd = 400;
+    for (Millis late = 0; late <= 100; ++late) {
+        SCOPED_TRACE("a first wake-up " + std::to_string(late) + " ms late");
+        testing_support::FakeHost host;
+        TimerQueue queue(host);
+        TickLog log(host);
+        queue.Start(int(kInterval), log);
+        host.Stall(kInterval + late);
+        queue.Wake();
+        WakeOnTimeUntil(host, queue, kEnd);
+        ASSERT_FALSE(log.at.empty());
+        const Millis lateTick = log.at.front();
+        for (std::size_t k = 0; k < log.at.size(); ++k) {
+            const Millis at = log.at[k];
+            const Millis slot = Millis(k + 1) * kInterval;
+            if (late < 2 * kInterval) {
+                EXPECT_GE(at, slot) << "tick " << k + 1 << " came before its place";
+                EXPECT_LT(at, slot + 2 * kInterval) << "tick " << k + 1 << " left more than one owed";
+            } else {
+                EXPECT_EQ(at, lateTick + Millis(k) * kInterval) << "tick " << k + 1;
+            }
+        }
+        const std::size_t expected = late < 2 * kInterval ? std::size_t(kEnd / kInterval)
+                                                          : std::size_t(1 + (kEnd - lateTick) / kInterval);
+        EXPECT_EQ(log.at.size(), expected);
+    }
+}
+
 TEST(TimerQueue, TimersDueTogetherTickInTheOrderTheyStarted) {
     testing_support::FakeHost host;
     TimerQueue queue(host);
