@@ -21,7 +21,7 @@ void AreaColumns::assign(std::span<const Rect> rects) {
     }
 }
 
-AreaColumns::Set AreaColumns::near(const Rect& bounds) const {
+AreaColumns::Set AreaColumns::mayMeet(const Rect& bounds) const {
     Set set{};
     if (bounds.isEmpty())
         return set;

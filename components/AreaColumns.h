@@ -22,7 +22,7 @@ class AreaColumns {
 
     void assign(std::span<const Rect> rects);
     // Every rectangle that may meet `bounds`: all that do, and some that only share its strips.
-    [[nodiscard]] Set near(const Rect& bounds) const;
+    [[nodiscard]] Set mayMeet(const Rect& bounds) const;
 
     // Runs visit(index) for each index in `set`, ascending: the order of the area's rectangles.
     template <class Visit>

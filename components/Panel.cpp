@@ -70,7 +70,7 @@ void TPanel::findLowestVisibleLayers(const ClipRegion& area) {
         const TControl& control = *m_controls[std::size_t(layer)];
         if (!control.Visible())
             continue;
-        AreaColumns::forEach(m_columns.near(control.BoundsRect()), [&](std::size_t i) {
+        AreaColumns::forEach(m_columns.mayMeet(control.BoundsRect()), [&](std::size_t i) {
             if (m_lowestLayer[i] < 0 && containsRect(control.BoundsRect(), rects[i]) &&
                 control.CoversOpaquely(rects[i]))
                 m_lowestLayer[i] = layer;
@@ -128,7 +128,7 @@ std::uint64_t TPanel::PaintArea(const ClipRegion& area, Bitmap& frame) {
         if (!control.Visible() || !control.BoundsRect().intersects(area.bounds()))
             continue;
         m_clip.clear();
-        AreaColumns::forEach(m_columns.near(control.BoundsRect()), [&](std::size_t i) {
+        AreaColumns::forEach(m_columns.mayMeet(control.BoundsRect()), [&](std::size_t i) {
             if (m_lowestLayer[i] <= int(layer))
                 m_clip.add(rects[i].intersected(control.BoundsRect()));
         });
