@@ -27,12 +27,12 @@ class ClipRegion {
         m_rects.push_back(rect);
         m_bounds.unite(rect);
     }
-    // Takes out rectangle `index` and unites it into `merged`, for a caller that adds `merged` back once it
-    // has merged all it will. The bounds are left as they are: with `merged` added they are right again, and
-    // recomputing them after every piece taken out would cost a pass over all the rest. Allocates nothing.
-    void mergeOut(std::size_t index, Rect& merged) {
-        merged.unite(m_rects[index]);
+    // Takes out rectangle `index`; the bounds shrink to what is left. Allocates nothing.
+    void removeAt(std::size_t index) {
         m_rects.erase(m_rects.begin() + std::ptrdiff_t(index));
+        m_bounds = {};
+        for (const Rect& rect : m_rects)
+            m_bounds.unite(rect);
     }
     // This region cut down to the parts of `source` that lie inside `limit`.
     void assignIntersection(const ClipRegion& source, const Rect& limit) {

@@ -31,20 +31,14 @@ class RunLengthBitmap {
     [[nodiscard]] Rect rect() const { return {0, 0, m_width, m_height}; }
 
     // Runs write(x0, x1, pixel) for the parts of row y's runs within columns from .. to - 1, left to right.
-    // The row's bounds are read once: `write` sets pixel words, which the compiler must otherwise assume may
-    // change the row starts and the palette, words as well, and read them again for every run.
     template <class Write>
     void forEachRun(int y, int from, int to, Write write) const {
-        const std::uint16_t* const lengths = m_lengths.data();
-        std::uint32_t run = m_rowStarts[std::size_t(y)];
-        const std::uint32_t rowEnd = m_rowStarts[std::size_t(y) + 1];
         int x = 0;
-        // The runs wholly left of `from` only move x along.
-        while (run < rowEnd && x + lengths[run] <= from)
-            x += lengths[run++];
-        for (; run < rowEnd && x < to; ++run) {
-            const int end = x + lengths[run];
-            write(std::max(x, from), std::min(end, to), m_palette[m_colours[run]]);
+        for (std::uint32_t run = m_rowStarts[std::size_t(y)]; run < m_rowStarts[std::size_t(y) + 1] && x < to;
+             ++run) {
+            const int end = x + m_lengths[run];
+            if (end > from)
+                write(std::max(x, from), std::min(end, to), m_palette[m_colours[run]]);
             x = end;
         }
     }
