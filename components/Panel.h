@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AreaColumns.h"
 #include "Control.h"
 #include "DrawingTypes.h"
 #include "MarkedArea.h"
@@ -56,6 +57,7 @@ class TPanel : public TComponent {
     Rect m_bounds;
     std::vector<TControl*> m_controls;
     std::vector<TWinControl*> m_windowed;
+    AreaColumns m_columns;
     std::array<int, ClipRegion::kReserve> m_lowestLayer{};
     ClipRegion m_clip;
     ClipRegion m_wholeArea;

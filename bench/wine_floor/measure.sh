@@ -7,7 +7,8 @@
 # each round's own ratio program / floor, and their median, lowest and highest, show the scatter a change has
 # to exceed. The turns rotate, so neither goes first in every round; every program starts a fresh Wine
 # session. The machine's load is noted before each start.
-# Environment: ROUNDS (5), SECONDS_PER_MEASURE (20), RUNNER (the build's run-under-wine.sh), BEFORE_EXE
+# Environment: ROUNDS (5), SECONDS_PER_MEASURE (20), RUNNER (the build's run-under-wine.sh), PROGRAM (the
+# jfet.exe measured, the build's test build by default; the shipped one is BUILD_FOLDER/release/...), BEFORE_EXE
 # (another build's jfet.exe, measured in the same rounds, for a change held against what it was).
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -16,7 +17,7 @@ build="$(cd "${1:-$root/build-windows}" && pwd)"
 rounds="${ROUNDS:-5}"
 export SECONDS_PER_MEASURE="${SECONDS_PER_MEASURE:-20}"
 runner="${RUNNER:-$build/run-under-wine.sh}"
-program="$build/hosts/win32/jfet.exe"
+program="${PROGRAM:-$build/hosts/win32/jfet.exe}"
 floor="$build/bench/wine_floor/wine_moving_dots.exe"
 for file in "$program" "$floor" "$runner" ${BEFORE_EXE:+"$BEFORE_EXE"}; do
     [ -e "$file" ] || { echo "no $file: build the Windows program and its tests (scripts/windows.sh)" >&2; exit 1; }

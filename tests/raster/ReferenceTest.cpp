@@ -1,4 +1,5 @@
 #include "Reference.h"
+#include "PixelSets.h"
 #include "Sheet.h"
 
 #include "tests/support/PortableRandom.h"
@@ -124,6 +125,28 @@ TEST(Reference, EllipsesMatch) {
         expectMatches(sheet, expected, what.str());
         EXPECT_EQ(sheet.writes(), writesOnce(expected.pen, region) + writesOnce(expected.fill, region))
             << what.str();
+    }
+}
+
+// Filled in the pen's own colour, as every dot of the animation is, an ellipse is drawn a row at a time in
+// one span: its pixels are still the outline's and the fill's together, each written once.
+TEST(Reference, EllipsesFilledInThePensColourMatch) {
+    RandomFigures random(4);
+    for (int round = 0; round < 500; ++round) {
+        const TPoint a = random.point();
+        const TPoint b = random.point();
+        const int penWidth = random.number(1, 3);
+        const std::vector<Rect> region = random.region();
+        Sheet sheet(kArea, region);
+        sheet.ellipse(a.X, a.Y, b.X, b.Y, kInk, penWidth);
+        std::ostringstream what;
+        what << "ellipse " << a << ", " << b << " in the pen's colour, pen " << penWidth << ", clip "
+             << describe(region);
+        Figure expected = referenceEllipse(a.X, a.Y, b.X, b.Y, true, penWidth, kArea);
+        expected.pen = united(expected.pen, expected.fill);
+        expected.fill.clear();
+        expectMatches(sheet, expected, what.str());
+        EXPECT_EQ(sheet.writes(), writesOnce(expected.pen, region)) << what.str();
     }
 }
 
