@@ -4,20 +4,9 @@
 
 #include "drawing/Raster.h"
 
-#include <algorithm>
 #include <exception>
 
 namespace components {
-
-namespace {
-
-// Without branches: the panel asks it of most controls for every rectangle, and most answers are no.
-bool containsRect(const Rect& outer, const Rect& inner) {
-    return (outer.x <= inner.x) & (inner.right() <= outer.right()) & (outer.y <= inner.y) &
-           (inner.bottom() <= outer.bottom());
-}
-
-} // namespace
 
 void TPanel::SetBounds(const Rect& bounds) {
     if (bounds == m_bounds)
@@ -61,20 +50,17 @@ void TPanel::SetFocusRing(const std::optional<Rect>& control) {
         MarkArea(FocusRingBounds(*m_focusRing));
 }
 
-// Each rectangle's lowest layer is the topmost control that covers it. A control covers only what lies inside
-// its own rectangle: the quick test of containment spares the virtual call for nearly every pair.
 void TPanel::findLowestVisibleLayers(const ClipRegion& area) {
     auto rects = area.rects();
-    std::fill(m_lowestLayer.begin(), m_lowestLayer.begin() + std::ptrdiff_t(rects.size()), -1);
-    for (int layer = int(m_controls.size()) - 1; layer >= 0; --layer) {
-        const TControl& control = *m_controls[std::size_t(layer)];
-        if (!control.Visible())
-            continue;
-        AreaColumns::forEach(m_columns.mayMeet(control.BoundsRect()), [&](std::size_t i) {
-            if (m_lowestLayer[i] < 0 && containsRect(control.BoundsRect(), rects[i]) &&
-                control.CoversOpaquely(rects[i]))
+    for (std::size_t i = 0; i < rects.size(); ++i) {
+        m_lowestLayer[i] = -1;
+        for (int layer = int(m_controls.size()) - 1; layer >= 0; --layer) {
+            const TControl& control = *m_controls[std::size_t(layer)];
+            if (control.Visible() && control.CoversOpaquely(rects[i])) {
                 m_lowestLayer[i] = layer;
-        });
+                break;
+            }
+        }
     }
 }
 
@@ -106,7 +92,6 @@ std::uint64_t TPanel::PaintArea(const ClipRegion& area, Bitmap& frame) {
         return PaintArea(m_wholeArea, frame);
     }
     auto rects = area.rects();
-    m_columns.assign(rects);
     findLowestVisibleLayers(area);
     std::uint64_t written = 0;
     std::exception_ptr firstError;
@@ -128,10 +113,9 @@ std::uint64_t TPanel::PaintArea(const ClipRegion& area, Bitmap& frame) {
         if (!control.Visible() || !control.BoundsRect().intersects(area.bounds()))
             continue;
         m_clip.clear();
-        AreaColumns::forEach(m_columns.mayMeet(control.BoundsRect()), [&](std::size_t i) {
+        for (std::size_t i = 0; i < rects.size(); ++i)
             if (m_lowestLayer[i] <= int(layer))
                 m_clip.add(rects[i].intersected(control.BoundsRect()));
-        });
         if (m_clip.isEmpty())
             continue;
         written += paintControl(control, frame, m_clip, firstError);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "AreaColumns.h"
 #include "Control.h"
 #include "DrawingTypes.h"
 #include "MarkedArea.h"
@@ -57,7 +56,6 @@ class TPanel : public TComponent {
     Rect m_bounds;
     std::vector<TControl*> m_controls;
     std::vector<TWinControl*> m_windowed;
-    AreaColumns m_columns;
     std::array<int, ClipRegion::kReserve> m_lowestLayer{};
     ClipRegion m_clip;
     ClipRegion m_wholeArea;

@@ -112,14 +112,8 @@ void drawEllipse(Surface& surface, int x1, int y1, int x2, int y2, std::optional
     // A pen half as wide as the box already leaves no interior; a wider one would only cost time.
     const std::int64_t outline =
         std::min<std::int64_t>(rules::effectivePenWidth(penWidth), (std::min(box.width, box.height) + 1) / 2);
-    // Filled in the pen's colour (every electron's dot), a row is one span: no interior to find, one write.
-    const bool oneColour = fill && *fill == pen;
     for (auto y = int(rows.begin); y < int(rows.end); ++y) {
         const Range64 row = box.span(y);
-        if (oneColour) {
-            fillSpan64(surface, y, row.begin, row.end, pen);
-            continue;
-        }
         const Range64 inner = box.interior(y, outline);
         if (inner.isEmpty()) {
             fillSpan64(surface, y, row.begin, row.end, pen);
