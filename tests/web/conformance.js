@@ -59,7 +59,7 @@ async function runCase(browser, url, table, checks, c, ratio) {
         throw failure;
 }
 
-// Checks that measure the pace of time run alone, once every other check is done: beside other pages their
+// Checks that time the ticks run alone, once every other check is done: beside other pages their
 // screenshots come late.
 const timed = /\bpace\b|burst|hold/;
 
