@@ -1,6 +1,7 @@
-// Shortens the page's script in place after the link: the program's runtime, page.js and accessibility.js
-// inside the factory, and loader.js around it. Names local to a function are shortened and the code
-// compressed (three passes); names at the top (JFET, the page's one global) and every property keep theirs.
+// Shortens the page's script in place after the link: the program's runtime, keys.js, page.js and
+// accessibility.js inside the factory, and loader.js around it. Names local to a function are shortened and
+// the code compressed (three passes); names at the top (JFET, the page's one global) and every property keep
+// theirs.
 //   node MinifyScript.js jfet.js
 'use strict';
 const fs = require('fs');

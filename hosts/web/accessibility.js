@@ -13,10 +13,6 @@ Module.jfetAccess = (function (root, name, isWindow) {
     var kWindow = 0, kNoElement = -1; // AccessibilityModel's
     var kSpinButton = 1; // AccessibleRole: Window, SpinButton, Label
     var kValue = 0, kDescription = 1, kFocus = 2; // AccessibleChange
-    // components::Key by name, as KeyboardEvent.key names them. Tab is the browser's: it moves the page's
-    // focus between the elements and on out of the panel, and the program hears where it went.
-    var kKeys = { ArrowUp: 0, ArrowDown: 1, ArrowLeft: 2, ArrowRight: 3, PageUp: 4, PageDown: 5, Home: 6, End: 7,
-        Escape: 9 };
     var canvas = null, description = null, status = null;
     var spins = []; // the spin buttons' elements, in the model's order, each with its model index
     var following = false; // while the page follows the program's focus, its focus events are not the user's
@@ -74,10 +70,10 @@ Module.jfetAccess = (function (root, name, isWindow) {
 
     // A key on an element goes to the program; the page's window (page.js) does not take it again.
     function onKeyDown(event) {
-        if (event.altKey || event.ctrlKey || event.metaKey || !(event.key in kKeys))
+        if (event.altKey || event.ctrlKey || event.metaKey || !(event.key in jfetKeys))
             return;
         event.stopPropagation();
-        if (_jfet_web_key(kKeys[event.key], event.shiftKey ? 1 : 0, event.repeat ? 1 : 0))
+        if (_jfet_web_key(jfetKeys[event.key], event.shiftKey ? 1 : 0, event.repeat ? 1 : 0))
             event.preventDefault();
     }
     // The browser moved its focus onto an element by itself: by Tab, or for assistive technology. A focus

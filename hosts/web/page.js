@@ -244,15 +244,17 @@ Module.jfetPage = (function (root, name, isWindow) {
         if (_jfet_web_wheel(Math.round(event.deltaX * per), Math.round(event.deltaY * per)))
             followScrollPosition();
     }
-    var kKeys = { ArrowUp: 0, ArrowDown: 1, ArrowLeft: 2, ArrowRight: 3, PageUp: 4, PageDown: 5, Home: 6, End: 7 };
+    // The keys of keys.js but Escape, which only takes the focus off a spin button (accessibility.js takes
+    // the keys of a focused one): here none has it, and Escape stays the browser's.
     function onKeyDown(event) {
-        if (event.altKey || event.ctrlKey || event.metaKey || event.shiftKey || !(event.key in kKeys))
+        if (event.altKey || event.ctrlKey || event.metaKey || event.shiftKey || !(event.key in jfetKeys) ||
+            event.key === 'Escape')
             return;
         if (dialog.open)
             return;
         // A key the program takes never scrolls a page around this one, nor this one by the browser's step.
         event.preventDefault();
-        if (_jfet_web_key(kKeys[event.key], 0, event.repeat ? 1 : 0))
+        if (_jfet_web_key(jfetKeys[event.key], 0, event.repeat ? 1 : 0))
             followScrollPosition();
     }
     // Every button goes to the program, which answers the primary one only; the canvas keeps the pointer

@@ -147,6 +147,28 @@ async function focused(page) {
     });
 }
 
+// Escape takes the focus off the spin button; then the framed page's window has the keys. It takes those
+// that step a focused control (none reaches the page around the frame), and leaves Escape to the browser.
+async function framedKeysWithNoneFocused(page, frame) {
+    await page.keyboard.press('Escape');
+    const name = await focused(page);
+    expect(name === 'BODY', `framed.html: Escape left ${name} focused`);
+    // Heard after the page's own handler, as the browser's default would see the key.
+    await frame.evaluate(() => {
+        window.keysHeard = [];
+        window.addEventListener('keydown', (e) => window.keysHeard.push([e.key, e.defaultPrevented]));
+    });
+    const stepping = ['ArrowDown', 'PageDown', 'End', 'ArrowRight', 'ArrowUp', 'PageUp', 'Home', 'ArrowLeft'];
+    for (const key of [...stepping, 'Escape'])
+        await page.keyboard.press(key);
+    const heard = await frame.evaluate(() => window.keysHeard);
+    const want = [...stepping.map((key) => [key, true]), ['Escape', false]];
+    expect(JSON.stringify(heard) === JSON.stringify(want),
+        `framed.html, none focused: the keys heard, each with whether the page took it: ${JSON.stringify(heard)}`);
+    const scrolled = await page.evaluate(() => [scrollX, scrollY]);
+    expect(scrolled.every((s) => s === 0), `framed.html, none focused: the keys scrolled the page to ${scrolled}`);
+}
+
 function accessibilityChecks(checks, arrows) {
     // The canvas shows `steps` with the ring around `control` (none without), the electrons searched for
     // from the ticks since `since` at the state's pace.
@@ -389,6 +411,8 @@ function accessibilityChecks(checks, arrows) {
                         });
                         expect(scrolled.every((s) => s === 0), `${file}: ${key} scrolled to ${scrolled}`);
                     }
+                    if (inFrame)
+                        await framedKeysWithNoneFocused(page, frame);
                     await page.close();
                     expect(errors.length === 0, `${file}: the page reported: ${errors.join('; ')}`);
                 }
