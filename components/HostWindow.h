@@ -54,6 +54,8 @@ class HostWindow {
     // A factor chosen by the user (a classroom zoom); 0 goes back to following the density.
     void SetFixedFactor(int factor);
     [[nodiscard]] const PixelScale& Scale() const { return m_scale; }
+    // The density SetScreen was last told (1 until then): the one a host reads its screen's figures from.
+    [[nodiscard]] double Density() const { return m_density; }
 
     // The client size that shows the whole panel, in window units.
     [[nodiscard]] Size ClientSizeForPanel() const;

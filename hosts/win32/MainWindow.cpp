@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <vector>
 
 namespace win32host {
@@ -114,9 +115,9 @@ bool MainWindow::placeAtDesignedPlace() {
         m_host.Fail("JFET cannot read the screen's work area", GetLastError());
         return false;
     }
-    m_dpi = GetDpiForWindow(m_handle);
-    tellScreen(m_dpi, *work);
-    const components::FrameMargins margins = MarginsFor(m_dpi);
+    const UINT dpi = GetDpiForWindow(m_handle);
+    tellScreen(dpi, *work);
+    const components::FrameMargins margins = MarginsFor(dpi);
     const components::Rect client = m_window.OpeningClientArea(*work, margins);
     SetWindowPos(m_handle, nullptr, client.x - margins.left, client.y - margins.top,
                  client.width + margins.left + margins.right, client.height + margins.top + margins.bottom,
@@ -128,6 +129,11 @@ bool MainWindow::placeAtDesignedPlace() {
 // that density.
 void MainWindow::tellScreen(UINT dpi, const components::Rect& work) {
     m_window.SetScreen(dpi / double(USER_DEFAULT_SCREEN_DPI), 1.0, ClientRoom(work, MarginsFor(dpi)));
+}
+
+// The layer's density is the one record of the window's dpi.
+UINT MainWindow::dpiNow() const {
+    return UINT(std::lround(m_window.Density() * USER_DEFAULT_SCREEN_DPI));
 }
 
 std::optional<components::Rect> MainWindow::workArea(HMONITOR monitor) const {
@@ -316,12 +322,11 @@ components::Size MainWindow::clientWithBars() const {
     RECT client;
     GetClientRect(m_handle, &client);
     const LONG style = GetWindowLongW(m_handle, GWL_STYLE);
-    return {client.right + ((style & WS_VSCROLL) ? GetSystemMetricsForDpi(SM_CXVSCROLL, m_dpi) : 0),
-            client.bottom + ((style & WS_HSCROLL) ? GetSystemMetricsForDpi(SM_CYHSCROLL, m_dpi) : 0)};
+    return {client.right + ((style & WS_VSCROLL) ? GetSystemMetricsForDpi(SM_CXVSCROLL, dpiNow()) : 0),
+            client.bottom + ((style & WS_HSCROLL) ? GetSystemMetricsForDpi(SM_CYHSCROLL, dpiNow()) : 0)};
 }
 
 void MainWindow::adaptToDpi(UINT dpi, const RECT& suggested) {
-    m_dpi = dpi;
     tellScreen(dpi, workAreaNow());
     InvalidateRect(m_handle, nullptr, FALSE);
     const SIZE size = outerSizeFor(m_window.ClientSizeOnScreen());
@@ -333,8 +338,8 @@ void MainWindow::layOutScrollBars() {
     if (m_layingOut)
         return;
     m_layingOut = true;
-    const int barWidth = GetSystemMetricsForDpi(SM_CXVSCROLL, m_dpi);
-    const int barHeight = GetSystemMetricsForDpi(SM_CYHSCROLL, m_dpi);
+    const int barWidth = GetSystemMetricsForDpi(SM_CXVSCROLL, dpiNow());
+    const int barHeight = GetSystemMetricsForDpi(SM_CYHSCROLL, dpiNow());
     const components::TPoint old = m_window.ScrollPosition();
     const components::ScrollGeometry geometry =
         m_window.LayoutScrolling(clientWithBars(), {barWidth, barHeight});

@@ -50,6 +50,8 @@ class MainWindow {
     bool placeAtDesignedPlace();
     // Tells the layer the screen at `dpi` whose area for windows is `work`.
     void tellScreen(UINT dpi, const components::Rect& work);
+    // The dpi tellScreen last told the layer, read back from the layer's density.
+    [[nodiscard]] UINT dpiNow() const;
     SIZE sizeForDpi(UINT dpi);
     [[nodiscard]] SIZE outerSizeFor(components::Size client) const;
     [[nodiscard]] components::Size clientWithBars() const;
@@ -74,7 +76,6 @@ class MainWindow {
     HWND m_handle = nullptr;
     HDC m_dc = nullptr;         // the window's own device context
     bool m_invalidated = false; // Show handed areas to the system's update region
-    UINT m_dpi = USER_DEFAULT_SCREEN_DPI;
     bool m_layingOut = false;
     bool m_releasingCapture = false;
     std::optional<ModalWakeUps> m_modalWakeUps; // once the window is made

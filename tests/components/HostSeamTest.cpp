@@ -232,6 +232,25 @@ TEST_F(HostWindowTest, TakesTheClientSizeForThePanelWithinTheScreensRoom) {
     }
 }
 
+// A host reads its screen's density back from the window (the Windows host its dpi): the density told,
+// whatever factor it gives or a fixed factor sets.
+TEST_F(HostWindowTest, KeepsTheDensityItWasToldWhateverTheFactor) {
+    EXPECT_EQ(window().Density(), 1.0) << "before any screen";
+    const struct {
+        double density;
+        int fixedFactor;
+        int factor;
+    } cases[] = {{1.5, 0, 1}, {1.75, 0, 2}, {2.0, 0, 2}, {2.0, 3, 3}, {1.25, 2, 2}, {1.25, 0, 1}};
+    for (const auto& c : cases) {
+        window().SetFixedFactor(c.fixedFactor);
+        window().SetScreen(c.density, 1.0, {1000, 800});
+        EXPECT_EQ(window().Density(), c.density) << "factor fixed at " << c.fixedFactor;
+        EXPECT_EQ(window().Scale().factor, c.factor) << c.density << ", factor fixed at " << c.fixedFactor;
+    }
+    window().SetFixedFactor(3);
+    EXPECT_EQ(window().Density(), 1.25) << "a factor fixed after the screen was told";
+}
+
 TEST_F(HostWindowTest, InputIsMappedThroughTheScaleAndTheScrollPosition) {
     TUpDown* arrows = form->AddUpDown({40, 8, 12, 24}, 10);
     window().SetScreen(2.0, 1.0); // a dense screen whose units are device pixels: factor 2
