@@ -80,6 +80,11 @@ std::string valueTextOf(const TForm& form, const TUpDown& spin, int value, Langu
     return form.Texts ? form.Texts->ValueText(spin, value, language) : std::to_string(value);
 }
 
+// Without a catalogue there is no range in words: a platform reads it from the numbers.
+std::string rangeTextOf(const TForm& form, const TUpDown& spin, Language language) {
+    return form.Texts ? form.Texts->RangeText(spin, spin.Min, spin.Max, language) : std::string();
+}
+
 std::string spokenValueOf(const TForm& form, const TUpDown& spin, Language language) {
     return form.Texts ? form.Texts->SpokenValue(spin, spin.Position(), language)
                       : std::to_string(spin.Position());
@@ -94,8 +99,7 @@ AccessibleElement AccessibilityModel::Element(int index) const {
         element.role = AccessibleRole::SpinButton;
         element.name = nameOf(m_form, *spin, m_language);
         element.valueText = valueTextOf(m_form, *spin, spin->Position(), m_language);
-        element.minimumText = valueTextOf(m_form, *spin, spin->Min, m_language);
-        element.maximumText = valueTextOf(m_form, *spin, spin->Max, m_language);
+        element.rangeText = rangeTextOf(m_form, *spin, m_language);
         element.spokenValue = spokenValueOf(m_form, *spin, m_language);
         element.value = spin->Position();
         element.minimum = spin->Min;

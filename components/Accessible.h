@@ -21,8 +21,8 @@ struct AccessibleElement {
     std::string description; // the window's: the whole state; empty for the others
     std::string valueText;   // a spin button's value as written ("3 V"); a label's caption
     std::string spokenValue; // a spin button's value as spoken ("3 volts"); a label's caption
-    std::string minimumText; // a spin button's limits as its value is written ("0 V", "8 V"), for a
-    std::string maximumText; // platform that tells a range only as text (Active Accessibility)
+    std::string rangeText;   // a spin button's limits as its value is written ("0 V – 8 V"), for a
+                             // platform that tells a range only as text (Active Accessibility)
     int value = 0;           // a spin button's position, within minimum .. maximum
     int minimum = 0;
     int maximum = 0;

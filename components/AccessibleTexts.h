@@ -23,6 +23,9 @@ class AccessibleTexts {
     // The same value as a screen reader speaks it ("3 volts", "3 volty").
     [[nodiscard]] virtual std::string SpokenValue(const TComponent& component, int value,
                                                   Language language) const = 0;
+    // A spin button's range, its limits written as its value is ("0 V – 8 V").
+    [[nodiscard]] virtual std::string RangeText(const TComponent& component, int minimum, int maximum,
+                                                Language language) const = 0;
     // The whole state the window shows, from the program's own state.
     [[nodiscard]] virtual std::string Description(Language language) const = 0;
 };

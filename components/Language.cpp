@@ -14,4 +14,8 @@ Language LanguageOfTag(std::string_view tag) {
     return lower(primary[0]) == 'c' && lower(primary[1]) == 's' ? Language::Czech : Language::English;
 }
 
+const char* TagOfLanguage(Language language) {
+    return language == Language::Czech ? "cs" : "en";
+}
+
 } // namespace components

@@ -12,5 +12,7 @@ enum class Language { English, Czech };
 // ("cs_CZ.UTF-8") or a Qt locale name ("cs_CZ"). Only the primary subtag counts, in any case; a tag that is
 // neither Czech nor English, or empty, gives English.
 [[nodiscard]] Language LanguageOfTag(std::string_view tag);
+// The language's BCP 47 tag, as a page's lang attribute writes it ("cs", "en").
+[[nodiscard]] const char* TagOfLanguage(Language language);
 
 } // namespace components

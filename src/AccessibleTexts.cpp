@@ -97,6 +97,12 @@ std::string UnitTexts::SpokenValue(const components::TComponent&, int value, Lan
     return volts(value, language);
 }
 
+// The limits apart by an en dash, as both languages write a range.
+std::string UnitTexts::RangeText(const components::TComponent& component, int minimum, int maximum,
+                                 Language language) const {
+    return ValueText(component, minimum, language) + " \u2013 " + ValueText(component, maximum, language);
+}
+
 // ChannelOpen is 0 before the first click as well, where nothing closes the channel: the flag is read as
 // closed only with U_GS at 4 V, where a click left it.
 std::string UnitTexts::Description(Language language) const {

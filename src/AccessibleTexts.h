@@ -18,6 +18,8 @@ class UnitTexts : public components::AccessibleTexts {
                                         components::Language language) const override;
     [[nodiscard]] std::string SpokenValue(const components::TComponent& component, int value,
                                           components::Language language) const override;
+    [[nodiscard]] std::string RangeText(const components::TComponent& component, int minimum, int maximum,
+                                        components::Language language) const override;
     // The region the transistor works in and what the channel does, from the state's flags, then both
     // voltages and the drain current as the characteristics picture gives it.
     [[nodiscard]] std::string Description(components::Language language) const override;

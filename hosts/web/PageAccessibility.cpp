@@ -88,7 +88,7 @@ EMSCRIPTEN_KEEPALIVE const char* jfet_web_access_text(int index, int which) {
 // The language the model speaks, as the page's lang attribute writes it.
 EMSCRIPTEN_KEEPALIVE const char* jfet_web_access_language() {
     const components::AccessibilityModel* model = Model();
-    return model != nullptr && model->GetLanguage() == components::Language::Czech ? "cs" : "en";
+    return components::TagOfLanguage(model != nullptr ? model->GetLanguage() : components::Language::English);
 }
 
 EMSCRIPTEN_KEEPALIVE int jfet_web_access_focused() {

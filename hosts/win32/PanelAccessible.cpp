@@ -174,7 +174,7 @@ HRESULT PanelAccessible::get_accValue(VARIANT child, BSTR* value) {
 HRESULT PanelAccessible::get_accDescription(VARIANT child, BSTR* description) {
     return textFor(child, description, [](const AccessibleElement& element) {
         if (element.role == AccessibleRole::SpinButton)
-            return element.minimumText + " \u2013 " + element.maximumText;
+            return element.rangeText;
         return element.description;
     });
 }

@@ -114,6 +114,14 @@ INSTANTIATE_TEST_SUITE_P(
                       LanguageCase{"csb", Language::English}, LanguageCase{"C", Language::English},
                       LanguageCase{"C.UTF-8", Language::English}, LanguageCase{"", Language::English}));
 
+// A page's lang attribute writes each language by its primary subtag, which reads back as that language.
+TEST(LanguageTags, WriteEachLanguageSoThatItReadsBack) {
+    EXPECT_STREQ(components::TagOfLanguage(Language::English), "en");
+    EXPECT_STREQ(components::TagOfLanguage(Language::Czech), "cs");
+    for (const Language language : {Language::English, Language::Czech})
+        EXPECT_EQ(components::LanguageOfTag(components::TagOfLanguage(language)), language);
+}
+
 struct TextCase {
     int ugs, uds;
     const char* english;
@@ -199,6 +207,19 @@ TEST_F(Model, SpeaksTheValuesInEitherLanguage) {
     EXPECT_EQ(Element(kGate).name, "Napětí hradlo–emitor U GS");
     EXPECT_EQ(Element(kDrain).name, "Napětí kolektor–emitor U DS");
     EXPECT_EQ(Element(AccessibilityModel::kWindow).name, "JFET");
+}
+
+// The range as a platform without numbers for it tells it: the same in both languages, whatever the value,
+// and nothing for an element that is no spin button.
+TEST_F(Model, WritesEachSpinButtonsRangeInEitherLanguage) {
+    ReachState(3, 5);
+    for (const Language language : {Language::English, Language::Czech}) {
+        Accessibility().SetLanguage(language);
+        EXPECT_EQ(Element(kDrain).rangeText, "0 V \u2013 8 V");
+        EXPECT_EQ(Element(kGate).rangeText, "0 V \u2013 4 V");
+        for (const int other : {AccessibilityModel::kWindow, kDrainReadout, kGateReadout})
+            EXPECT_EQ(Element(other).rangeText, "") << other;
+    }
 }
 
 // Whatever makes a step, the host hears exactly one value change of that spin button and one description
