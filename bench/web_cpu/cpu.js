@@ -2,7 +2,10 @@
 // GPU or display compositor, utilities), side by side with a reference page and an empty one.
 //   node cpu.js SITE_FOLDER REFERENCE_FOLDER
 // Round after round, each page in a browser of its own, one tab, for each way of running the browser:
-//   fastest    the program's page at its fastest pace: 8 clicks on the U_DS up arrow (U_DS 8 V, U_GS 0 V)
+//   fastest    the program's page at its fastest pace: 8 clicks on the U_DS up arrow (U_DS 8 V, U_GS 0 V),
+//              in a viewport of the panel's size, where the panel shows pixel for pixel as the reference does
+//   fastest-scaled  the same in a viewport of 600 x 700, which the panel fills scaled smoothly from twice its
+//              size: the browser resamples a canvas of four times the pixels
 //   resting    the program's page as it opens: nothing moves
 //   reference  reference.html: a canvas of the panel's size and 29 small areas put into it every 20 ms
 //   reference-desynchronized  the same with a desynchronized canvas, as the program's page has
@@ -35,7 +38,13 @@ const rounds = Number(process.env.ROUNDS || 3);
 const windowSeconds = Number(process.env.WINDOW_SECONDS || 15);
 const settleSeconds = Number(process.env.SETTLE_SECONDS || 3);
 const modes = (process.env.MODES || 'headless,headful').split(',');
-const pageNames = (process.env.PAGES || 'fastest,resting,reference,reference-desynchronized,empty').split(',');
+const pageNames = (process.env.PAGES ||
+    'fastest,fastest-scaled,resting,reference,reference-desynchronized,empty').split(',');
+// Every page's viewport is the panel's size but the scaled one's: the panel fills a larger one at no whole
+// factor, and the fit then scales it.
+const panelViewport = { width: 497, height: 609 };
+const scaledViewport = { width: 600, height: 700 };
+const programPages = ['fastest', 'fastest-scaled', 'resting', 'before'];
 const rates = (process.env.RATES || '1').split(',').map(Number);
 const clockTicks = 100; // USER_HZ, the unit of /proc/PID/stat's times on Linux
 
@@ -130,7 +139,8 @@ async function measure(mode, rate, name, urls) {
     const { browser, profile } = await launch(mode);
     try {
         const [page] = await browser.pages();
-        await page.setViewport({ width: 600, height: 700, deviceScaleFactor: 1 });
+        await page.setViewport({ ...(name === 'fastest-scaled' ? scaledViewport : panelViewport),
+            deviceScaleFactor: 1 });
         // Chromium's throttling makes the renderer spin while it holds the page back (an empty page at 4x
         // costs 60 % of a core), so at a rate above 1 the figure that tells pages apart is the main thread's
         // busy time, from the DevTools metrics.
@@ -139,10 +149,16 @@ async function measure(mode, rate, name, urls) {
         if (rate !== 1)
             await session.send('Emulation.setCPUThrottlingRate', { rate });
         const errors = [];
+        let shown = '';
         page.on('pageerror', (error) => errors.push(String(error)));
-        if (name === 'fastest' || name === 'resting' || name === 'before') {
+        if (programPages.includes(name)) {
             await page.goto(name === 'before' ? urls.before : urls.site);
             await page.waitForFunction(() => performance.getEntriesByName('jfet-first-frame').length > 0);
+            // The canvas's backing store and its size on the page, which tell a whole fit from a scaled one.
+            shown = await page.evaluate(() => {
+                const canvas = document.querySelector('canvas');
+                return ` canvas ${canvas.width} x ${canvas.height} shown at ${canvas.style.width} x ${canvas.style.height};`;
+            });
             if (name !== 'resting') {
                 const panel = new PanelPage(page, 1, errors);
                 for (let i = 0; i < 8; ++i)
@@ -163,7 +179,7 @@ async function measure(mode, rate, name, urls) {
         const busy = (100 * (await taskSeconds(session) - busyBefore)) / windowSeconds;
         if (errors.length > 0)
             throw new Error(`${name}: the page reported ${errors.join('; ')}`);
-        return { ...percentOverWindow(before, after, xServer), busy };
+        return { ...percentOverWindow(before, after, xServer), busy, shown };
     } finally {
         await browser.close();
         fs.rmSync(profile, { recursive: true, force: true });
@@ -195,11 +211,11 @@ async function main() {
         for (let round = 1; round <= rounds; ++round)
             for (const { mode, rate, label } of runs)
                 for (const name of pageNames) {
-                    const { percent, byKind, busy } = await measure(mode, rate, name, urls);
+                    const { percent, byKind, busy, shown } = await measure(mode, rate, name, urls);
                     ((results[label] ||= {})[name] ||= []).push(percent);
                     ((busyResults[label] ||= {})[name] ||= []).push(busy);
                     console.log(`round ${round} ${label.padEnd(11)} ${name.padEnd(9)} ${percent.toFixed(2).padStart(6)} %` +
-                        ` (${byKind}; main thread busy ${busy.toFixed(2)} %; load ${os.loadavg()[0].toFixed(1)})`);
+                        ` (${byKind}; main thread busy ${busy.toFixed(2)} %;${shown} load ${os.loadavg()[0].toFixed(1)})`);
                 }
     } finally {
         await siteServer.close();
@@ -216,7 +232,7 @@ async function main() {
             `${a}/${b} ${(m[a] / m[b]).toFixed(2)}` : null);
         const above = (a) => (m[a] !== undefined && m.empty !== undefined ?
             `${a} above the floor ${(m[a] - m.empty).toFixed(2)}` : null);
-        const lines = [ratio('fastest', 'before'), ratio('fastest', 'reference'),
+        const lines = [ratio('fastest', 'before'), ratio('fastest', 'reference'), ratio('fastest-scaled', 'reference'),
             ratio('fastest', 'reference-desynchronized'), ratio('fastest', 'empty'), ratio('reference', 'empty'),
             above('fastest'), above('reference'), above('resting')].filter(Boolean);
         if (m.fastest !== undefined && m.reference !== undefined && m.empty !== undefined && m.reference > m.empty)
@@ -225,7 +241,8 @@ async function main() {
         console.log('            main thread busy: ' +
             pageNames.map((name) => `${name} ${median(busyResults[label][name]).toFixed(2)}`).join(', '));
         // Each round's own ratio: the pages of a round ran one after the other, under the same load.
-        const pairs = [['fastest', 'reference'], ['fastest', 'reference-desynchronized'], ['fastest', 'before']];
+        const pairs = [['fastest', 'reference'], ['fastest', 'reference-desynchronized'], ['fastest', 'before'],
+            ['fastest-scaled', 'reference']];
         for (const [what, table] of [['CPU', results[label]], ['main thread', busyResults[label]]])
             for (const [a, b] of pairs.filter(([a, b]) => table[a] && table[b])) {
                 const each = table[a].map((value, i) => value / table[b][i]);
