@@ -32,15 +32,19 @@ QAccessibleInterface* ControlAccessible::parent() const {
 }
 
 // A spin button's value is told as spoken ("3 volts"), the way a screen reader reads it out; a label's name
-// is what it shows.
+// is what it shows. A spin button is described by the whole state it sets, the window's description: a
+// screen reader speaks the focused control's description (Orca after its name and value, and again when
+// asked where the focus is), so the learner hears the region and the drain current at the control itself.
 QString ControlAccessible::text(QAccessible::Text t) const {
     const AccessibleElement element = about();
+    const bool spin = element.role == AccessibleRole::SpinButton;
     switch (t) {
     case QAccessible::Name:
         return QString::fromStdString(element.name);
     case QAccessible::Value:
-        return element.role == AccessibleRole::SpinButton ? QString::fromStdString(element.spokenValue)
-                                                          : QString();
+        return spin ? QString::fromStdString(element.spokenValue) : QString();
+    case QAccessible::Description:
+        return spin ? QString::fromStdString(m_panel.model().Description()) : QString();
     default:
         return {};
     }
@@ -66,19 +70,20 @@ QAccessible::State ControlAccessible::state() const {
     return state;
 }
 
-// A readout is the label of its spin button, and the spin button is labelled by it.
+// A spin button controls its readout, which shows its value: the readout is not the spin button's label
+// (its name is), or a screen reader would speak the readout ("0 V") before the name at every focus.
 QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
 ControlAccessible::relations(QAccessible::Relation match) const {
     QList<QPair<QAccessibleInterface*, QAccessible::Relation>> related;
     const AccessibleElement element = about();
-    if (element.role == AccessibleRole::Label && (match & QAccessible::Labelled)) {
+    if (element.role == AccessibleRole::Label && (match & QAccessible::Controller)) {
         if (ControlAccessible* spin = m_panel.elementInterface(element.labelFor))
-            related.append({spin, QAccessible::Labelled});
+            related.append({spin, QAccessible::Controller});
     }
-    if (element.role == AccessibleRole::SpinButton && (match & QAccessible::Label)) {
+    if (element.role == AccessibleRole::SpinButton && (match & QAccessible::Controlled)) {
         for (const int index : m_panel.model().LabelsOf(m_element))
-            if (ControlAccessible* label = m_panel.elementInterface(index))
-                related.append({label, QAccessible::Label});
+            if (ControlAccessible* readout = m_panel.elementInterface(index))
+                related.append({readout, QAccessible::Controlled});
     }
     return related;
 }

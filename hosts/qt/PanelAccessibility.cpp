@@ -132,6 +132,18 @@ QAccessibleInterface* PanelAccessibility::interfaceOf(int element) const {
     return elementInterface(element);
 }
 
+// The window's description is also each spin button's (ControlAccessible::text): each is told it changed, so
+// that no reader keeps the old text it holds of it.
+void PanelAccessibility::tellDescription(QAccessibleInterface& window) {
+    QAccessibleEvent windowChange(&window, QAccessible::DescriptionChanged);
+    m_announce(&windowChange);
+    for (ControlAccessible* control : controls())
+        if (control->role() == QAccessible::SpinBox) {
+            QAccessibleEvent change(control, QAccessible::DescriptionChanged);
+            m_announce(&change);
+        }
+}
+
 void PanelAccessibility::tell(const components::AccessibleEvent& event) {
     // While no assistive technology listens, Qt drops the events: nothing need be made for them.
     if (m_announce == &QAccessible::updateAccessibility && !QAccessible::isActive())
@@ -145,11 +157,9 @@ void PanelAccessibility::tell(const components::AccessibleEvent& event) {
         m_announce(&change);
         break;
     }
-    case components::AccessibleChange::Description: {
-        QAccessibleEvent change(source, QAccessible::DescriptionChanged);
-        m_announce(&change);
+    case components::AccessibleChange::Description:
+        tellDescription(*source);
         break;
-    }
     case components::AccessibleChange::Focus: {
         QAccessibleEvent change(source, QAccessible::Focus);
         m_announce(&change);

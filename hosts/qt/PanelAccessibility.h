@@ -19,8 +19,9 @@ class ControlAccessible;
 
 // The layer's accessibility model in Qt's accessibility (AT-SPI on Linux): the client area is the model's
 // window, with its name and the whole state as its description, and the model's other elements are its
-// children (spin buttons with value, range and actions, readout labels), each at the rectangle it is drawn
-// in on screen. It draws nothing and takes no input; the model's changes become Qt's events (tell).
+// children (spin buttons with value, range and actions, described by the whole state too; readout labels,
+// which the spin buttons control), each at the rectangle it is drawn in on screen. It draws nothing and takes
+// no input; the model's changes become Qt's events (tell).
 class PanelAccessibility {
   public:
     // Makes Qt ask here about every panel view. Before a view shows, so that Qt never takes it for a plain
@@ -52,6 +53,8 @@ class PanelAccessibility {
     [[nodiscard]] QAccessibleInterface* interfaceOf(int element) const;
 
   private:
+    void tellDescription(QAccessibleInterface& window);
+
     QWidget& m_clientArea;
     components::HostWindow& m_window;
     Announcer m_announce = &QAccessible::updateAccessibility;

@@ -109,7 +109,7 @@ spins = [n for n in nodes if n.get_role() == Atspi.Role.SPIN_BUTTON]
 labels = [n for n in nodes if n.get_role() == Atspi.Role.LABEL]
 check("spin buttons", sorted(s.get_name() for s in spins), sorted([texts["gate"], texts["drain"]]))
 check("readout labels", [l.get_name() for l in labels], ["0 V", "0 V"])
-client = next((n for n in nodes if n.get_description()), None)
+client = next((n for n in nodes if n.get_description() and n.get_role() != Atspi.Role.SPIN_BUTTON), None)
 check("the window's description", client.get_description() if client else None, texts["start"])
 drain = next(s for s in spins if s.get_name() == texts["drain"])
 gate = next(s for s in spins if s.get_name() == texts["gate"])
@@ -126,7 +126,11 @@ for spin, maximum, place in ((drain, 8, (272, 209, 17, 25)), (gate, 4, (72, 57, 
     check(spin.get_name() + ": place in the window",
           (extent.x - origin.x, extent.y - origin.y, extent.width, extent.height), place)
     relations = [r.get_relation_type() for r in spin.get_relation_set()]
-    check(spin.get_name() + ": labelled by its readout", Atspi.RelationType.LABELLED_BY in relations, True)
+    # Its readout shows its value: labelled by it, a screen reader would speak "0 V" before the name.
+    check(spin.get_name() + ": controls its readout", Atspi.RelationType.CONTROLLER_FOR in relations, True)
+    check(spin.get_name() + ": not labelled by its readout", Atspi.RelationType.LABELLED_BY in relations, False)
+    # The whole state, which a screen reader speaks after the spin button's name where it gets the focus.
+    check(spin.get_name() + ": description", spin.get_description(), texts["start"])
 
 # The keys, as a learner presses them: Tab reaches U_DS first, Up steps it once.
 pump(0.5)
@@ -142,9 +146,12 @@ check("Up steps U_DS", drain.get_value_iface().get_current_value(), 1.0)
 check("U_DS as spoken", Atspi.Text.get_text(drain, 0, -1), texts["one"])
 values = [h for h in heard if h[0] in ("object:property-change:accessible-value", "object:value-changed")]
 check("value changes heard for one step", len(values), 1)
-descriptions = [h for h in heard if h[0] == "object:property-change:accessible-description"]
-check("description changes heard for one step", len(descriptions), 1)
+descriptions = sorted(h[1] for h in heard if h[0] == "object:property-change:accessible-description")
+check("description changes heard for one step, once for each element described", descriptions,
+      sorted(["JFET", texts["gate"], texts["drain"]]))
 check("the new description", client.get_description(), texts["after"])
+for spin in (drain, gate):
+    check(spin.get_name() + ": the new description", spin.get_description(), texts["after"])
 check("the U_DS readout", sorted(l.get_name() for l in labels), ["0 V", "1 V"])
 key("Tab")
 check("Tab goes on to U_GS", gate.get_state_set().contains(Atspi.StateType.FOCUSED), True)

@@ -1,8 +1,9 @@
 // The program's window as assistive technology sees it through Qt's accessibility, from the layer's model:
-// the two up-downs as spin buttons with their value in volts, their range and actions, the readouts as their
-// labels, each where it is drawn, the whole state as the window's description, in the system locale's
-// language; a step heard as one value change and one description change, whether a click, a key or an action
-// made it; the keyboard's focus. None of it changes a pixel.
+// the two up-downs as spin buttons with their value in volts, their range and actions, the readouts as labels
+// that the spin buttons control, each where it is drawn, the whole state as the description of the window and
+// of each spin button, in the system locale's language; a step heard as one value change and one description
+// change of each element described, whether a click, a key or an action made it; the keyboard's focus. None
+// of it changes a pixel.
 #include "PanelChecks.h"
 
 #include "hosts/qt/DesktopHost.h"
@@ -29,6 +30,7 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -155,7 +157,7 @@ TEST_F(Accessibility, UpDownsAreSpinButtonsInVoltsWhereTheyAreDrawn) {
                     onScreen(kDrainSpin.panelRect));
 }
 
-TEST_F(Accessibility, ReadoutsAreLabelsWithTheirTextWhereTheyAreDrawn) {
+TEST_F(Accessibility, ReadoutsAreLabelsWhereTheyAreDrawnControlledByTheirSpinButtons) {
     const jfet::TForm1& form = *jfet::Form1;
     int labels = 0;
     for (QAccessibleInterface* node : tree())
@@ -170,20 +172,42 @@ TEST_F(Accessibility, ReadoutsAreLabelsWithTheirTextWhereTheyAreDrawn) {
                 readout = node;
         ASSERT_NE(readout, nullptr) << "a label at " << bounds;
         EXPECT_EQ(readout->text(QAccessible::Name), "0 V");
-        const auto labelled = readout->relations(QAccessible::Labelled);
-        ASSERT_EQ(labelled.size(), 1);
-        EXPECT_EQ(labelled[0].first->role(), QAccessible::SpinBox) << "a readout labels its spin button";
-        EXPECT_EQ(labelled[0].first->relations(QAccessible::Label).value(0).first, readout);
+        const auto controllers = readout->relations(QAccessible::Controller);
+        ASSERT_EQ(controllers.size(), 1);
+        QAccessibleInterface* spin = controllers[0].first;
+        EXPECT_EQ(spin->role(), QAccessible::SpinBox) << "a readout shows its spin button's value";
+        EXPECT_EQ(spin->relations(QAccessible::Controlled).value(0).first, readout);
+        // A label relation would have a screen reader speak "0 V" before the spin button's name.
+        EXPECT_TRUE(readout->relations(QAccessible::Labelled).isEmpty());
+        EXPECT_TRUE(spin->relations(QAccessible::Label).isEmpty());
     }
 }
 
-TEST_F(Accessibility, TheWindowIsDescribedByTheWholeState) {
+// The whole state describes the window and each spin button, whose description a screen reader reads out
+// where it is focused.
+TEST_F(Accessibility, TheWindowAndEachSpinButtonAreDescribedByTheWholeState) {
     QAccessibleInterface* clientArea = QAccessible::queryAccessibleInterface(window().viewport());
     ASSERT_NE(clientArea, nullptr);
     EXPECT_EQ(clientArea->text(QAccessible::Name), "JFET");
-    EXPECT_EQ(
-        clientArea->text(QAccessible::Description),
-        "Ohmic region: the channel is open. U GS 0 volts, U DS 0 volts, drain current 0.0 milliamperes.");
+    const QString start =
+        "Ohmic region: the channel is open. U GS 0 volts, U DS 0 volts, drain current 0.0 milliamperes.";
+    EXPECT_EQ(clientArea->text(QAccessible::Description), start);
+    for (const Expected* spin : {&kGateSpin, &kDrainSpin})
+        EXPECT_EQ(find(QAccessible::SpinBox, spin->name)->text(QAccessible::Description), start)
+            << spin->name;
+    click(kGateUp);
+    click(kGateUp);
+    const QString gateAt2 =
+        "Ohmic region: the channel is open. U GS 2 volts, U DS 0 volts, drain current 0.0 milliamperes.";
+    EXPECT_EQ(clientArea->text(QAccessible::Description), gateAt2);
+    for (const Expected* spin : {&kGateSpin, &kDrainSpin})
+        EXPECT_EQ(find(QAccessible::SpinBox, spin->name)->text(QAccessible::Description), gateAt2)
+            << spin->name;
+    for (QAccessibleInterface* node : tree()) {
+        if (node->role() == QAccessible::StaticText) {
+            EXPECT_EQ(node->text(QAccessible::Description), "") << "a readout is described by nothing";
+        }
+    }
 }
 
 TEST_F(Accessibility, InACzechLocaleEverythingIsCzech) {
@@ -194,9 +218,10 @@ TEST_F(Accessibility, InACzechLocaleEverythingIsCzech) {
     click(kGateUp);
     EXPECT_EQ(gate->text(QAccessible::Value), "1 volt");
     QAccessibleInterface* clientArea = QAccessible::queryAccessibleInterface(window().viewport());
-    EXPECT_EQ(
-        clientArea->text(QAccessible::Description),
-        "Odporová oblast: kanál je otevřený. U GS 1 volt, U DS 0 voltů, proud kolektoru 0,0 miliampéru.");
+    const QString described =
+        "Odporová oblast: kanál je otevřený. U GS 1 volt, U DS 0 voltů, proud kolektoru 0,0 miliampéru.";
+    EXPECT_EQ(clientArea->text(QAccessible::Description), described);
+    EXPECT_EQ(gate->text(QAccessible::Description), described);
     EXPECT_NE(find(QAccessible::SpinBox, "Napětí kolektor–emitor U DS"), nullptr);
 }
 
@@ -211,22 +236,24 @@ TEST_F(Accessibility, PointingAtAControlFindsIt) {
     EXPECT_EQ(clientArea->child(clientArea->indexOfChild(found)), found);
 }
 
-// One step, one value change of that spin button and one change of the window's description.
-void expectOneStepHeard(QAccessibleInterface* spin, QAccessibleInterface* clientArea, int value) {
-    int values = 0, descriptions = 0;
+// One step, one value change of that spin button and one change of the description of each element it
+// describes: the window and both spin buttons.
+void expectOneStepHeard(QAccessibleInterface* spin, QAccessibleInterface* clientArea, int value,
+                        QAccessibleInterface* otherSpin) {
+    int values = 0;
+    std::map<QAccessibleInterface*, int> descriptions;
     for (const Heard& h : heard) {
         if (h.type == QAccessible::ValueChanged) {
             ++values;
             EXPECT_EQ(h.source, spin);
             EXPECT_EQ(h.value.toInt(), value);
         }
-        if (h.type == QAccessible::DescriptionChanged) {
-            ++descriptions;
-            EXPECT_EQ(h.source, clientArea);
-        }
+        if (h.type == QAccessible::DescriptionChanged)
+            ++descriptions[h.source];
     }
     EXPECT_EQ(values, 1);
-    EXPECT_EQ(descriptions, 1);
+    const std::map<QAccessibleInterface*, int> once{{clientArea, 1}, {spin, 1}, {otherSpin, 1}};
+    EXPECT_EQ(descriptions, once);
 }
 
 TEST_F(Accessibility, AStepByClickKeyOrActionIsHeardOnce) {
@@ -238,24 +265,24 @@ TEST_F(Accessibility, AStepByClickKeyOrActionIsHeardOnce) {
 
     click(kGateUp);
     ASSERT_EQ(jfet::Ugs, 1);
-    expectOneStepHeard(gate, clientArea, 1);
+    expectOneStepHeard(gate, clientArea, 1, drain);
     checkSpinButton(gate, kGateSpin, 1, onScreen(kGateSpin.panelRect));
     EXPECT_NE(find(QAccessible::StaticText, "1 V"), nullptr);
 
     heard.clear();
     QTest::keyClick(window().viewport(), Qt::Key_Up); // the click left U_GS focused
     ASSERT_EQ(jfet::Ugs, 2);
-    expectOneStepHeard(gate, clientArea, 2);
+    expectOneStepHeard(gate, clientArea, 2, drain);
 
     heard.clear();
     drain->actionInterface()->doAction(QAccessibleActionInterface::increaseAction());
     ASSERT_EQ(jfet::Uds, 1);
-    expectOneStepHeard(drain, clientArea, 1);
+    expectOneStepHeard(drain, clientArea, 1, gate);
 
     heard.clear();
     drain->valueInterface()->setCurrentValue(4);
     ASSERT_EQ(jfet::Uds, 4);
-    EXPECT_EQ(heard.size(), 6u) << "a value set is three steps, each heard";
+    EXPECT_EQ(heard.size(), 12u) << "a value set is three steps, each heard";
 
     // At the lower limit the click changes nothing, and nothing is announced.
     heard.clear();
