@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ColumnBands.h"
 #include "Control.h"
 #include "DrawingTypes.h"
 #include "MarkedArea.h"
@@ -57,6 +58,7 @@ class TPanel : public TComponent {
     std::vector<TControl*> m_controls;
     std::vector<TWinControl*> m_windowed;
     std::array<int, ClipRegion::kReserve> m_lowestLayer{};
+    ColumnBands m_bands;
     ClipRegion m_clip;
     ClipRegion m_wholeArea;
     std::optional<Rect> m_focusRing;
