@@ -36,7 +36,7 @@ class TControl : public TComponent {
     // Paints the control onto `surface`, clipped to what the paint may touch.
     virtual void PaintOn(Surface& surface);
     // Whether the control covers every pixel of `area` (panel coordinates) with opaque pixels, so nothing
-    // beneath it needs painting there. Never for an area beyond the control's bounds.
+    // beneath it needs painting there.
     [[nodiscard]] virtual bool CoversOpaquely(const Rect& area) const {
         (void)area;
         return false;

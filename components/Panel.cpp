@@ -51,27 +51,16 @@ void TPanel::SetFocusRing(const std::optional<Rect>& control) {
 }
 
 void TPanel::findLowestVisibleLayers(const ClipRegion& area) {
-    // Top down, each rectangle takes the first control that covers it; a control covers nothing beyond its
-    // columns, so it is asked only about the rectangles near it.
     auto rects = area.rects();
-    ColumnBands::Set open{};
     for (std::size_t i = 0; i < rects.size(); ++i) {
         m_lowestLayer[i] = -1;
-        open[i / 64] |= std::uint64_t(1) << (i % 64);
-    }
-    for (int layer = int(m_controls.size()) - 1; layer >= 0; --layer) {
-        const TControl& control = *m_controls[std::size_t(layer)];
-        if (!control.Visible())
-            continue;
-        ColumnBands::Set candidates = m_bands.meeting(control.BoundsRect());
-        for (std::size_t word = 0; word < candidates.size(); ++word)
-            candidates[word] &= open[word];
-        ColumnBands::forEach(candidates, [&](std::size_t i) {
-            if (control.CoversOpaquely(rects[i])) {
+        for (int layer = int(m_controls.size()) - 1; layer >= 0; --layer) {
+            const TControl& control = *m_controls[std::size_t(layer)];
+            if (control.Visible() && control.CoversOpaquely(rects[i])) {
                 m_lowestLayer[i] = layer;
-                open[i / 64] &= ~(std::uint64_t(1) << (i % 64));
+                break;
             }
-        });
+        }
     }
 }
 
@@ -103,7 +92,6 @@ std::uint64_t TPanel::PaintArea(const ClipRegion& area, Bitmap& frame) {
         return PaintArea(m_wholeArea, frame);
     }
     auto rects = area.rects();
-    m_bands.assign(rects);
     findLowestVisibleLayers(area);
     std::uint64_t written = 0;
     std::exception_ptr firstError;
@@ -125,10 +113,9 @@ std::uint64_t TPanel::PaintArea(const ClipRegion& area, Bitmap& frame) {
         if (!control.Visible() || !control.BoundsRect().intersects(area.bounds()))
             continue;
         m_clip.clear();
-        ColumnBands::forEach(m_bands.meeting(control.BoundsRect()), [&](std::size_t i) {
+        for (std::size_t i = 0; i < rects.size(); ++i)
             if (m_lowestLayer[i] <= int(layer))
                 m_clip.add(rects[i].intersected(control.BoundsRect()));
-        });
         if (m_clip.isEmpty())
             continue;
         written += paintControl(control, frame, m_clip, firstError);

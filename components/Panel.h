@@ -1,6 +1,5 @@
 #pragma once
 
-#include "ColumnBands.h"
 #include "Control.h"
 #include "DrawingTypes.h"
 #include "MarkedArea.h"
@@ -58,7 +57,6 @@ class TPanel : public TComponent {
     std::vector<TControl*> m_controls;
     std::vector<TWinControl*> m_windowed;
     std::array<int, ClipRegion::kReserve> m_lowestLayer{};
-    ColumnBands m_bands;
     ClipRegion m_clip;
     ClipRegion m_wholeArea;
     std::optional<Rect> m_focusRing;
