@@ -4,18 +4,25 @@ namespace components {
 
 namespace {
 
-bool touches(const Rect& a, const Rect& b) {
-    return a.x <= b.right() && b.x <= a.right() && a.y <= b.bottom() && b.y <= a.bottom();
+// The first of `rects` from `from` on that touches `rect` (overlaps it or shares an edge), or their count.
+// The scan runs for every mark over every marked rectangle: one branch a rectangle, the four tests combined.
+std::size_t firstTouching(std::span<const Rect> rects, std::size_t from, const Rect& rect) {
+    const int right = rect.right();
+    const int bottom = rect.bottom();
+    for (; from < rects.size(); ++from) {
+        const Rect& r = rects[from];
+        if ((r.x <= right) & (rect.x <= r.right()) & (r.y <= bottom) & (rect.y <= r.bottom()))
+            break;
+    }
+    return from;
 }
 
 bool covers(const Rect& outer, const Rect& inner) {
     return outer.contains(inner.x, inner.y) && outer.contains(inner.right() - 1, inner.bottom() - 1);
 }
 
+// For two rectangles that touch.
 bool worthMerging(const Rect& a, const Rect& b) {
-    // Most pairs lie apart: that test comes first, and a rectangle that covers another touches it as well.
-    if (!touches(a, b))
-        return false;
     if (covers(a, b) || covers(b, a))
         return true;
     double covered = double(a.area() + b.area() - a.intersected(b).area());
@@ -28,17 +35,14 @@ void MarkedArea::mark(const Rect& rect) {
     if (rect.isEmpty())
         return;
     Rect grown = rect;
-    // Merging can make a rectangle that now reaches others: go on until nothing more merges.
-    bool merged = true;
-    while (merged) {
-        merged = false;
-        for (std::size_t i = 0; i < m_region.rects().size(); ++i) {
-            if (worthMerging(m_region.rects()[i], grown)) {
-                grown.unite(m_region.rects()[i]);
-                m_region.removeAt(i);
-                merged = true;
-                break;
-            }
+    // Merging can make a rectangle that now reaches others: the search starts again from the first.
+    for (std::size_t i = firstTouching(m_region.rects(), 0, grown); i < m_region.rects().size();) {
+        if (worthMerging(m_region.rects()[i], grown)) {
+            grown.unite(m_region.rects()[i]);
+            m_region.takeOutCovered(i);
+            i = firstTouching(m_region.rects(), 0, grown);
+        } else {
+            i = firstTouching(m_region.rects(), i + 1, grown);
         }
     }
     if (m_region.rects().size() >= ClipRegion::kReserve) {

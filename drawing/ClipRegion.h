@@ -27,13 +27,9 @@ class ClipRegion {
         m_rects.push_back(rect);
         m_bounds.unite(rect);
     }
-    // Takes out rectangle `index`; the bounds shrink to what is left. Allocates nothing.
-    void removeAt(std::size_t index) {
-        m_rects.erase(m_rects.begin() + std::ptrdiff_t(index));
-        m_bounds = {};
-        for (const Rect& rect : m_rects)
-            m_bounds.unite(rect);
-    }
+    // Takes out rectangle `index` for one that covers it, which the caller adds next: the bounds stay as
+    // they are, since they will hold it again. Allocates nothing.
+    void takeOutCovered(std::size_t index) { m_rects.erase(m_rects.begin() + std::ptrdiff_t(index)); }
     // This region cut down to the parts of `source` that lie inside `limit`.
     void assignIntersection(const ClipRegion& source, const Rect& limit) {
         clear();

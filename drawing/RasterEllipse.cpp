@@ -112,9 +112,11 @@ void drawEllipse(Surface& surface, int x1, int y1, int x2, int y2, std::optional
     // A pen half as wide as the box already leaves no interior; a wider one would only cost time.
     const std::int64_t outline =
         std::min<std::int64_t>(rules::effectivePenWidth(penWidth), (std::min(box.width, box.height) + 1) / 2);
+    // A fill of the pen's colour (every electron's dot) makes each row one span, whatever the outline.
+    const bool oneColour = fill == pen;
     for (auto y = int(rows.begin); y < int(rows.end); ++y) {
         const Range64 row = box.span(y);
-        const Range64 inner = box.interior(y, outline);
+        const Range64 inner = oneColour ? Range64{} : box.interior(y, outline);
         if (inner.isEmpty()) {
             fillSpan64(surface, y, row.begin, row.end, pen);
             continue;

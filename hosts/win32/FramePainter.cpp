@@ -20,7 +20,9 @@ BITMAPINFO RowsOf(const components::Bitmap& frame, int rows) {
     return info;
 }
 
-void Put(HDC dc, const components::Bitmap& frame, const components::FramePut& put) {
+} // namespace
+
+void PutFrameRect(HDC dc, const components::Bitmap& frame, const components::FramePut& put) {
     const components::Rect& source = put.source;
     const components::Rect& target = put.target;
     const BITMAPINFO info = RowsOf(frame, source.height);
@@ -35,8 +37,6 @@ void Put(HDC dc, const components::Bitmap& frame, const components::FramePut& pu
     StretchDIBits(dc, target.x, target.y, target.width, target.height, source.x, 0, source.width,
                   source.height, frame.scanline(source.y), &info, DIB_RGB_COLORS, SRCCOPY);
 }
-
-} // namespace
 
 void PaintShowing(HDC dc, const RECT& area, const components::Showing& showing,
                   const components::Bitmap& frame) {
@@ -57,7 +57,7 @@ void PaintShowing(HDC dc, const RECT& area, const components::Showing& showing,
     }
     if (frame.data() != nullptr)
         for (const components::FramePut& put : showing.puts)
-            Put(dc, frame, put);
+            PutFrameRect(dc, frame, put);
     SelectClipRgn(dc, nullptr);
 }
 

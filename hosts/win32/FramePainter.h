@@ -11,6 +11,9 @@ namespace win32host {
 void PaintShowing(HDC dc, const RECT& area, const components::Showing& showing,
                   const components::Bitmap& frame);
 
+// Puts one rectangle of the frame on screen, nothing clipped: for a put whose whole target may change.
+void PutFrameRect(HDC dc, const components::Bitmap& frame, const components::FramePut& put);
+
 // Paints one rectangle of the client area, as the layer says it shows.
 void PaintClientRect(HDC dc, const RECT& area, components::HostWindow& window);
 

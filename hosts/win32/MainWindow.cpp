@@ -158,12 +158,13 @@ void MainWindow::Show(const components::Showing& showing) {
         return;
     // While the window is on screen the rectangles are put at once through its own device context: a tick's
     // areas then reach the screen without the round of invalidation, update region and WM_PAINT, each step a
-    // request to the system.
+    // request to the system. A put changes its own target and nothing else, so it needs no clip region,
+    // which would cost four more requests for each rectangle.
     if (m_dc != nullptr && IsWindowVisible(m_handle) && !IsIconic(m_handle)) {
-        for (const components::FramePut& put : showing.puts) {
-            const RECT target{put.target.x, put.target.y, put.target.right(), put.target.bottom()};
-            PaintShowing(m_dc, target, {{}, std::span(&put, 1), {}, showing.fillColor}, m_window.Frame());
-        }
+        const components::Bitmap& frame = m_window.Frame();
+        if (frame.data() != nullptr)
+            for (const components::FramePut& put : showing.puts)
+                PutFrameRect(m_dc, frame, put);
         return;
     }
     // Otherwise one region for the whole paint, handed to the system at once.
