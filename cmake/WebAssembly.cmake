@@ -6,6 +6,8 @@
 add_compile_options(-fwasm-exceptions)
 add_link_options(-fwasm-exceptions -sALLOW_MEMORY_GROWTH=1)
 # The site leaves out run-time type information (the layer asks a component's kind by virtual queries), and
-# with it dynamic_cast's part of the C++ runtime: 1 kB less gzipped. The tests' own code uses it, and turns it
-# on again for itself (tests/CMakeLists.txt): the code under test stays as it ships.
-add_compile_options(-fno-rtti)
+# with it dynamic_cast's part of the C++ runtime: 1 kB less gzipped. The tests use it, so their build keeps
+# it.
+if(NOT JFET_BUILD_TESTS)
+    add_compile_options(-fno-rtti)
+endif()

@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Builds the program for the browser into build-web/site/ (index.html; jfet.js, the loader and the program;
 # jfet.wasm, the module a served page fetches; jfet-wasm.js, the module for a page opened from disk;
-# favicon.ico) and prints that folder as its last line. The site is a release build, without assertions: the
-# one that ships.
+# favicon.ico) and prints that folder as its last line. The site is a release build, without the tests'
+# assertions: the one that ships.
 #   scripts/web.sh          the site
-#   scripts/web.sh --test   the site, then the unit and component tests under node (built in build-web/ with
-#                           the site, on its very objects) and the site itself end to end in headless Chromium
+#   scripts/web.sh --test   the site, then the unit and component tests under node (built with their
+#                           assertions in build-web/tests/) and the site itself end to end in headless Chromium
 #                           through the cases of tests/conformance/cases.txt, held to the headless render of
 #                           the native snapshot tool, and the checks only a page and a site have
 #   scripts/web.sh --build-tests   everything --test runs, built (the end-to-end harness installed), not run
@@ -40,18 +40,18 @@ node="$(command -v node)"
 emulator="$node"
 "$node" --no-experimental-fetch -e '' 2>/dev/null && emulator="$node;--no-experimental-fetch"
 jobs="${JFET_JOBS:-$jobs}"
-# One build: the site, and with --test the unit and component tests beside it, which so test the very objects
-# that ship (no assertions; the native builds keep them).
 emcmake cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DJFET_BUILD_BENCHMARKS=OFF \
-    -DJFET_BUILD_TESTS="$($testing && echo ON || echo OFF)" -DJFET_ASSERTIONS=OFF \
-    "-DCMAKE_CROSSCOMPILING_EMULATOR=$emulator" >/dev/null
+    -DJFET_BUILD_TESTS=OFF -DJFET_ASSERTIONS=OFF >/dev/null
 cmake --build "$build" -j "$jobs" --target jfet_web
 site="$build/site"
 gzipped() { echo "$1 $(gzip -9c "$site/$1" | wc -c)"; }
 echo "Site: $(ls "$site" | tr '\n' ' '); gzipped bytes: $(gzipped index.html), $(gzipped jfet.js), $(gzipped jfet.wasm)"
 
 if $testing; then
-    tests="$build"
+    # The unit and component tests keep their assertions, in a build of their own.
+    tests="$build/tests"
+    emcmake cmake -S "$root" -B "$tests" -DCMAKE_BUILD_TYPE=Release -DJFET_BUILD_BENCHMARKS=OFF \
+        -DJFET_BUILD_TESTS=ON -DJFET_ASSERTIONS=ON "-DCMAKE_CROSSCOMPILING_EMULATOR=$emulator" >/dev/null
     cmake --build "$tests" -j "$jobs"
     # The reference renders come from the native snapshot tool.
     source "$root/scripts/native-snapshot.sh"
