@@ -64,9 +64,9 @@ function(jfet_pch_settings target out)
     set(${out} "${settings}" PARENT_SCOPE)
 endfunction()
 
-# GCC takes one target's precompiled header in another compiled with the same settings: each set of settings
-# compiles the header once (a header that did not fit would be parsed again, with a warning). Other
-# compilers compile it for each target.
+# Targets compiled with the same settings share one precompiled header: each set of settings compiles the
+# header once. (A header that did not fit would be an error of Clang's, and a warning of GCC's, which then
+# parses the header again.)
 function(jfet_precompile_gtest directory)
     get_property(targets DIRECTORY ${directory} PROPERTY BUILDSYSTEM_TARGETS)
     foreach(target IN LISTS targets)
@@ -81,11 +81,9 @@ function(jfet_precompile_gtest directory)
 endfunction()
 
 function(jfet_precompile_gtest_for target)
-    if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-        target_precompile_headers(${target} PRIVATE <gtest/gtest.h>)
-        return()
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        target_compile_options(${target} PRIVATE -Winvalid-pch)
     endif()
-    target_compile_options(${target} PRIVATE -Winvalid-pch)
     jfet_pch_settings(${target} settings)
     string(MD5 key "${settings}")
     get_property(owner GLOBAL PROPERTY jfet_gtest_pch_${key})
