@@ -31,13 +31,14 @@ function(jfet_links_gtest target out)
     set(${out} ${found} PARENT_SCOPE)
 endfunction()
 
-# The compile settings that decide whether one target's precompiled header serves another: its own
+# The compile settings that decide whether one target's precompiled header serves another: its kind, its own
 # definitions and options, its position independence, and what the libraries it links pass on, through any
 # chain of targets; a string in the variable OUT. The include folders do not count: every test target finds
 # the one GoogleTest.
 function(jfet_pch_settings target out)
+    # A library's objects and a program's are position independent in two ways when either is.
     set(settings "")
-    foreach(property COMPILE_DEFINITIONS COMPILE_OPTIONS POSITION_INDEPENDENT_CODE)
+    foreach(property TYPE COMPILE_DEFINITIONS COMPILE_OPTIONS POSITION_INDEPENDENT_CODE)
         get_target_property(value ${target} ${property})
         string(APPEND settings "${property}=${value};")
     endforeach()
@@ -45,10 +46,15 @@ function(jfet_pch_settings target out)
     get_target_property(pending ${target} LINK_LIBRARIES)
     while(pending)
         list(POP_FRONT pending library)
-        if(NOT TARGET ${library} OR library IN_LIST visited)
+        if(library IN_LIST visited)
             continue()
         endif()
         list(APPEND visited ${library})
+        # A library this folder cannot see (a package found in another folder) counts by its name.
+        if(NOT TARGET ${library})
+            string(APPEND settings "links ${library};")
+            continue()
+        endif()
         foreach(property INTERFACE_COMPILE_DEFINITIONS INTERFACE_COMPILE_OPTIONS
                          INTERFACE_POSITION_INDEPENDENT_CODE)
             get_target_property(value ${library} ${property})
