@@ -1,5 +1,6 @@
 # GoogleTest's header, parsed in every test file, took most of a test file's compile: each test target that
-# links GoogleTest, directly or through a fixture library, compiles it once as a precompiled header.
+# links GoogleTest, directly or through a fixture library, has it as a precompiled header, which targets of
+# the same compile settings share where the compiler allows.
 #   jfet_precompile_gtest(DIRECTORY)   every executable and static library defined in DIRECTORY
 
 # Whether TARGET links GoogleTest, through any chain of targets; the answer is in the variable OUT.
@@ -30,6 +31,48 @@ function(jfet_links_gtest target out)
     set(${out} ${found} PARENT_SCOPE)
 endfunction()
 
+# The compile settings that decide whether one target's precompiled header serves another: its kind, its own
+# definitions and options, its position independence, and what the libraries it links pass on, through any
+# chain of targets; a string in the variable OUT. The include folders do not count: every test target finds
+# the one GoogleTest.
+function(jfet_pch_settings target out)
+    # A library's objects and a program's are position independent in two ways when either is.
+    set(settings "")
+    foreach(property TYPE COMPILE_DEFINITIONS COMPILE_OPTIONS POSITION_INDEPENDENT_CODE)
+        get_target_property(value ${target} ${property})
+        string(APPEND settings "${property}=${value};")
+    endforeach()
+    set(visited "")
+    get_target_property(pending ${target} LINK_LIBRARIES)
+    while(pending)
+        list(POP_FRONT pending library)
+        if(library IN_LIST visited)
+            continue()
+        endif()
+        list(APPEND visited ${library})
+        # A library this folder cannot see (a package found in another folder) counts by its name.
+        if(NOT TARGET ${library})
+            string(APPEND settings "links ${library};")
+            continue()
+        endif()
+        foreach(property INTERFACE_COMPILE_DEFINITIONS INTERFACE_COMPILE_OPTIONS
+                         INTERFACE_POSITION_INDEPENDENT_CODE)
+            get_target_property(value ${library} ${property})
+            if(value)
+                string(APPEND settings "${library}.${property}=${value};")
+            endif()
+        endforeach()
+        get_target_property(linked ${library} INTERFACE_LINK_LIBRARIES)
+        if(linked)
+            list(APPEND pending ${linked})
+        endif()
+    endwhile()
+    set(${out} "${settings}" PARENT_SCOPE)
+endfunction()
+
+# Targets compiled with the same settings share one precompiled header: each set of settings compiles the
+# header once. (A header that did not fit would be an error of Clang's, and a warning of GCC's, which then
+# parses the header again.)
 function(jfet_precompile_gtest directory)
     get_property(targets DIRECTORY ${directory} PROPERTY BUILDSYSTEM_TARGETS)
     foreach(target IN LISTS targets)
@@ -37,8 +80,23 @@ function(jfet_precompile_gtest directory)
         if(type MATCHES "^(EXECUTABLE|STATIC_LIBRARY)$")
             jfet_links_gtest(${target} links)
             if(links)
-                target_precompile_headers(${target} PRIVATE <gtest/gtest.h>)
+                jfet_precompile_gtest_for(${target})
             endif()
         endif()
     endforeach()
+endfunction()
+
+function(jfet_precompile_gtest_for target)
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        target_compile_options(${target} PRIVATE -Winvalid-pch)
+    endif()
+    jfet_pch_settings(${target} settings)
+    string(MD5 key "${settings}")
+    get_property(owner GLOBAL PROPERTY jfet_gtest_pch_${key})
+    if(owner)
+        target_precompile_headers(${target} REUSE_FROM ${owner})
+    else()
+        target_precompile_headers(${target} PRIVATE <gtest/gtest.h>)
+        set_property(GLOBAL PROPERTY jfet_gtest_pch_${key} ${target})
+    endif()
 endfunction()

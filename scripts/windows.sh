@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, cross-builds the Windows program with mingw-w64 into build-windows/ and prints the
-# executable's path as its last line: the program as it ships, a release build of its own in
-# build-windows/release/ (scripts/windows-release.sh), which the tests of the program test too.
+# executable's path as its last line: the program as it ships (scripts/windows-release.sh), built with the
+# tests, which test that very file and its objects.
 #   scripts/windows.sh          the program (and the tests, built but not run)
 #   scripts/windows.sh --test   also runs the tests under Wine: the unit and component tests, and the program
 #                               in a real window on a virtual X display, compared with headless renders
@@ -22,15 +22,11 @@ jobs="$(nproc)"
 source "$root/scripts/native-snapshot.sh"
 snapshot="$(jfet_native_snapshot "$build/native" "$jobs")"
 
+# One build: the program as it ships (scripts/windows-release.sh), and beside it the tests, which so test
+# the very objects that ship (no assertions; the native builds keep them) and the shipped file itself.
 source "$root/scripts/windows-release.sh"
-program="$(jfet_windows_release "$root" "$build/release" "$jobs")"
-
-# The tests and the test builds of the program: optimised, assertions kept as in every build with tests,
-# without debug information (the shipped file is stripped anyway, and the information makes the compiling
-# about a third slower and the build folder gigabytes larger).
-cmake -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
-    -DCMAKE_BUILD_TYPE=Release -DJFET_NATIVE_SNAPSHOT="$snapshot" \
-    -DJFET_WINDOWS_PROGRAM="$program" > /dev/null
+program="$build/hosts/win32/jfet.exe"
+jfet_windows_configure "$root" "$build" -DJFET_NATIVE_SNAPSHOT="$snapshot" -DJFET_WINDOWS_PROGRAM="$program"
 # Wine quiet, nothing read from a terminal. The tests' prefix is made while the build compiles: Wine's first
 # start spends its time waiting more than computing.
 export CI=true WINEDEBUG=-all
