@@ -189,20 +189,18 @@ TEST_F(Accessibility, TheWindowAndEachSpinButtonAreDescribedByTheWholeState) {
     QAccessibleInterface* clientArea = QAccessible::queryAccessibleInterface(window().viewport());
     ASSERT_NE(clientArea, nullptr);
     EXPECT_EQ(clientArea->text(QAccessible::Name), "JFET");
-    const QString start =
-        "Ohmic region: the channel is open. U GS 0 volts, U DS 0 volts, drain current 0.0 milliamperes.";
-    EXPECT_EQ(clientArea->text(QAccessible::Description), start);
-    for (const Expected* spin : {&kGateSpin, &kDrainSpin})
-        EXPECT_EQ(find(QAccessible::SpinBox, spin->name)->text(QAccessible::Description), start)
-            << spin->name;
+    const auto expectDescribedAs = [&](const QString& state) {
+        EXPECT_EQ(clientArea->text(QAccessible::Description), state);
+        for (const Expected* spin : {&kGateSpin, &kDrainSpin})
+            EXPECT_EQ(find(QAccessible::SpinBox, spin->name)->text(QAccessible::Description), state)
+                << spin->name;
+    };
+    expectDescribedAs(
+        "Ohmic region: the channel is open. U GS 0 volts, U DS 0 volts, drain current 0.0 milliamperes.");
     click(kGateUp);
     click(kGateUp);
-    const QString gateAt2 =
-        "Ohmic region: the channel is open. U GS 2 volts, U DS 0 volts, drain current 0.0 milliamperes.";
-    EXPECT_EQ(clientArea->text(QAccessible::Description), gateAt2);
-    for (const Expected* spin : {&kGateSpin, &kDrainSpin})
-        EXPECT_EQ(find(QAccessible::SpinBox, spin->name)->text(QAccessible::Description), gateAt2)
-            << spin->name;
+    expectDescribedAs(
+        "Ohmic region: the channel is open. U GS 2 volts, U DS 0 volts, drain current 0.0 milliamperes.");
     for (QAccessibleInterface* node : tree()) {
         if (node->role() == QAccessible::StaticText) {
             EXPECT_EQ(node->text(QAccessible::Description), "") << "a readout is described by nothing";
