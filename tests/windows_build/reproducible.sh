@@ -15,7 +15,5 @@ mkdir -p "$copy"
 git -C "$root" ls-files -z --cached --others --exclude-standard |
     (cd "$root" && tar --null -T - -c) | tar -x -C "$copy"
 built="$(jfet_windows_release "$copy" "$copy/build-windows/release" 2)"
-status=0
-cmp "$exe" "$built" || { echo "FAIL: the shipped program differs from a build in another folder"; status=1; }
-[ "$status" = 0 ] && echo "two builds in two folders: $(stat -c %s "$exe") identical bytes"
-exit "$status"
+cmp "$exe" "$built" || { echo "FAIL: the shipped program differs from a build in another folder"; exit 1; }
+echo "two builds in two folders: $(stat -c %s "$exe") identical bytes"
