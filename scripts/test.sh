@@ -18,12 +18,13 @@ fi
 jfet_install_packages
 
 # The tests' build is optimised as the program ships, assertions kept, without debug information: that takes
-# about a third of the compiling. The sanitizers' reports want it, to name the lines.
+# about a third of the compiling. The sanitizers' reports want it, to name the lines. The sanitized build
+# compiles each test file alone, not in batches, so a file that lacks an include of its own fails there.
 build="$root/build-test"
 options=(-DCMAKE_BUILD_TYPE=Release)
 if [ "${1:-}" = "--sanitize" ]; then
     build="$root/build-sanitize"
-    options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DJFET_SANITIZE=ON)
+    options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DJFET_SANITIZE=ON -DJFET_TESTS_IN_BATCHES=OFF)
 fi
 cmake -S "$root" -B "$build" "${options[@]}"
 cmake --build "$build" -j "$(nproc)"

@@ -28,6 +28,10 @@ bool isWhite(int x, int y) {
     return at(x, y) == kWhite;
 }
 
+bool isInk(int x, int y) {
+    return !isWhite(x, y);
+}
+
 bool isBlack(int x, int y) {
     return at(x, y) == kBlack;
 }

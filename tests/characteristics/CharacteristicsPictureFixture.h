@@ -13,6 +13,8 @@ using drawing::TColor;
 
 inline constexpr int kWidth = 507;
 inline constexpr int kHeight = 300;
+// One output curve for each U_GS of 0 to 4 V.
+inline constexpr int kCurves = 5;
 
 inline constexpr TColor kWhite = drawing::clWhite;
 inline constexpr TColor kBlack = drawing::clBlack;
@@ -23,6 +25,7 @@ const drawing::Bitmap& characteristicsPicture();
 
 [[nodiscard]] TColor at(int x, int y);
 [[nodiscard]] bool isWhite(int x, int y);
+[[nodiscard]] bool isInk(int x, int y); // not white
 [[nodiscard]] bool isBlack(int x, int y);
 [[nodiscard]] bool isGreen(int x, int y);
 [[nodiscard]] bool isGrey(TColor colour); // equal channels, neither black nor white

@@ -12,9 +12,8 @@
 namespace characteristics_test {
 namespace {
 
-constexpr int kCurves = 5;
 constexpr int kFirstApartColumn = 71; // from here every stroke has a run of its own
-constexpr int kLastColumn = 422;
+constexpr int kLastStrokeColumn = 422;
 const int kCrossingColumns[] = {62, 63, 64, 65, 66, 67, 98, 99, 100, 156, 196, 220, 221};
 
 // The black runs of the five strokes in one column, top (0 V) first; nothing where the pinch-off curve's
@@ -41,7 +40,7 @@ struct StrokeColumns {
 const StrokeColumns& strokeColumns() {
     static const StrokeColumns columns = [] {
         StrokeColumns result;
-        for (int x = kFirstApartColumn; x <= kLastColumn; ++x) {
+        for (int x = kFirstApartColumn; x <= kLastStrokeColumn; ++x) {
             if (auto strokes = strokesInColumn(x))
                 result.known[x] = *strokes;
             else
@@ -128,7 +127,6 @@ TEST(CurveSmoothness, StrokesHaveNoGaps) {
 // Where the strokes still overlap near the origin, every run of ink joins one in the column before, so no
 // piece of a stroke stands apart.
 TEST(CurveSmoothness, MergedStrokesNearTheOriginAreConnected) {
-    auto isInk = [](int x, int y) { return !isWhite(x, y); };
     for (int x = 58; x < kFirstApartColumn; ++x) {
         const std::vector<RowSpan> before = runsInColumn(x - 1, 150, 265, isInk);
         for (const RowSpan& run : runsInColumn(x, 150, 265, isInk)) {

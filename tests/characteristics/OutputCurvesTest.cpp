@@ -13,12 +13,6 @@
 namespace characteristics_test {
 namespace {
 
-constexpr int kCurves = 5; // U_GS = 0 to 4 V
-
-bool isInk(int x, int y) {
-    return !isWhite(x, y);
-}
-
 // Rows each stroke covers every tenth column, and the pinch-off curve's rows there.
 struct SampleColumn {
     int column;
@@ -34,7 +28,7 @@ std::ostream& operator<<(std::ostream& out, const SampleColumn& s) {
     return out << ", pinchOff " << s.pinchOff << '}';
 }
 
-const SampleColumn kSamples[] = {
+const SampleColumn kStrokeSamples[] = {
     {66, {{{247, 252}, {247, 252}, {254, 259}, {254, 259}, {263, 264}}}, {263, 263}},
     {76, {{{230, 233}, {236, 238}, {245, 246}, {250, 252}, {263, 264}}}, {259, 259}},
     {86, {{{213, 216}, {222, 224}, {235, 236}, {246, 247}, {263, 264}}}, {254, 254}},
@@ -79,7 +73,7 @@ TEST_P(SampledRows, StrokesAreBlackButWhereThePinchOffCurveCrosses) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryTenthColumn, SampledRows, ::testing::ValuesIn(kSamples), sampleName);
+INSTANTIATE_TEST_SUITE_P(EveryTenthColumn, SampledRows, ::testing::ValuesIn(kStrokeSamples), sampleName);
 
 TEST(SampledRows, PinchOffCurveCrossingPixelsAreGreen) {
     for (int y : {186, 187})

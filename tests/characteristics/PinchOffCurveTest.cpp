@@ -12,8 +12,8 @@
 namespace characteristics_test {
 namespace {
 
-constexpr int kFirstColumn = 56;
-constexpr int kLastColumn = 228;
+constexpr int kFirstGreenColumn = 56;
+constexpr int kLastGreenColumn = 228;
 constexpr int kTopRow = 9;
 constexpr int kBottomRow = 267;
 
@@ -30,7 +30,7 @@ std::ostream& operator<<(std::ostream& out, const GreenSample& s) {
     return out << "{column " << s.column << ", " << s.rows << '}';
 }
 
-const GreenSample kSamples[] = {
+const GreenSample kGreenSamples[] = {
     {66, {263, 263}},  {76, {259, 259}},  {86, {254, 254}},  {96, {248, 248}},  {106, {241, 241}},
     {116, {232, 232}}, {126, {223, 223}}, {136, {212, 212}}, {146, {200, 200}}, {156, {186, 187}},
     {166, {170, 171}}, {176, {152, 153}}, {186, {133, 133}}, {196, {110, 111}}, {206, {84, 86}},
@@ -43,14 +43,14 @@ TEST_P(PinchOffSample, ColumnHasExactlyTheSampledGreenRows) {
     EXPECT_EQ(greenRuns(GetParam().column), (std::vector<RowSpan>{GetParam().rows}));
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryTenthColumn, PinchOffSample, ::testing::ValuesIn(kSamples),
+INSTANTIATE_TEST_SUITE_P(EveryTenthColumn, PinchOffSample, ::testing::ValuesIn(kGreenSamples),
                          [](const ::testing::TestParamInfo<GreenSample>& info) {
                              return "column_" + std::to_string(info.param.column);
                          });
 
 TEST(PinchOffCurve, StartsOnTheUdsAxisAtTheOriginAndEndsAt228_9) {
-    EXPECT_TRUE(isGreen(kFirstColumn, kBottomRow));
-    EXPECT_TRUE(isGreen(kLastColumn, kTopRow));
+    EXPECT_TRUE(isGreen(kFirstGreenColumn, kBottomRow));
+    EXPECT_TRUE(isGreen(kLastGreenColumn, kTopRow));
 }
 
 TEST(PinchOffCurve, NoGreenOutsideItsSpan) {
@@ -58,19 +58,19 @@ TEST(PinchOffCurve, NoGreenOutsideItsSpan) {
         for (int x = 0; x < kWidth; ++x) {
             if (!isGreen(x, y))
                 continue;
-            EXPECT_TRUE(x >= kFirstColumn && x <= kLastColumn && y >= kTopRow && y <= kBottomRow)
+            EXPECT_TRUE(x >= kFirstGreenColumn && x <= kLastGreenColumn && y >= kTopRow && y <= kBottomRow)
                 << "(" << x << ", " << y << ")";
         }
     }
 }
 
 TEST(PinchOffCurve, EveryColumnHoldsOneRunOfGreen) {
-    for (int x = kFirstColumn; x <= kLastColumn; ++x)
+    for (int x = kFirstGreenColumn; x <= kLastGreenColumn; ++x)
         EXPECT_EQ(greenRuns(x).size(), 1u) << "column " << x;
 }
 
 TEST(PinchOffCurve, IsUnbrokenFromColumnToColumn) {
-    for (int x = kFirstColumn; x < kLastColumn; ++x) {
+    for (int x = kFirstGreenColumn; x < kLastGreenColumn; ++x) {
         const std::vector<RowSpan> here = greenRuns(x), next = greenRuns(x + 1);
         ASSERT_FALSE(here.empty() || next.empty()) << "column " << x;
         // The next column's run begins level with or one row above the top of this one (8-connected).
@@ -81,7 +81,7 @@ TEST(PinchOffCurve, IsUnbrokenFromColumnToColumn) {
 
 TEST(PinchOffCurve, IsOnePixelWide) {
     for (int y = kTopRow; y <= kBottomRow; ++y) {
-        for (int x = kFirstColumn; x <= kLastColumn; ++x) {
+        for (int x = kFirstGreenColumn; x <= kLastGreenColumn; ++x) {
             if (!isGreen(x, y))
                 continue;
             const bool beside = isGreen(x - 1, y) || isGreen(x + 1, y);
@@ -97,8 +97,8 @@ TEST(PinchOffCurve, IsOneConnectedLine) {
         for (int x = 0; x < kWidth; ++x)
             if (isGreen(x, y))
                 green.insert({x, y});
-    std::set<std::pair<int, int>> reached{{kFirstColumn, kBottomRow}};
-    std::vector<std::pair<int, int>> todo{{kFirstColumn, kBottomRow}};
+    std::set<std::pair<int, int>> reached{{kFirstGreenColumn, kBottomRow}};
+    std::vector<std::pair<int, int>> todo{{kFirstGreenColumn, kBottomRow}};
     while (!todo.empty()) {
         const auto [x, y] = todo.back();
         todo.pop_back();
@@ -117,7 +117,7 @@ TEST(PinchOffCurve, RisesEverMoreSteeply) {
         return (run.top + run.bottom) / 2.0;
     };
     double previousRise = 0;
-    for (int x = kFirstColumn; x + 10 <= kLastColumn; ++x) {
+    for (int x = kFirstGreenColumn; x + 10 <= kLastGreenColumn; ++x) {
         const double rise = middle(x) - middle(x + 10);
         EXPECT_GE(rise, previousRise - 1.0) << "columns " << x << " to " << x + 10;
         previousRise = std::max(previousRise, rise);

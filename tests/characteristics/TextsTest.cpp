@@ -11,10 +11,6 @@
 namespace characteristics_test {
 namespace {
 
-bool isInk(int x, int y) {
-    return !isWhite(x, y);
-}
-
 bool rowHasInk(const Box& box, int y) {
     for (int x = box.left; x <= box.right; ++x)
         if (isInk(x, y))

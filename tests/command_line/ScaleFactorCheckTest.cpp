@@ -5,12 +5,12 @@
 
 namespace {
 
-struct Case {
+struct ScaleFactorCase {
     const char* value; // null: unset
     bool usable;
 };
 
-const Case kCases[] = {
+const ScaleFactorCase kScaleFactorCases[] = {
     {nullptr, true}, {"", true},     {"1", true},    {"2", true},    {"1.5", true},  {"0.5", true},
     {" 2 ", true},   {"+2", true},   {"1e1", true},  {"0", false},   {"0.0", false}, {"-1", false},
     {"-0.5", false}, {"two", false}, {"2x", false},  {"inf", false}, {"nan", false}, {"1e400", false},
@@ -18,7 +18,7 @@ const Case kCases[] = {
 };
 
 TEST(ScaleFactorCheck, RefusesWhatIsNoNumberAboveZero) {
-    for (const Case& c : kCases) {
+    for (const ScaleFactorCase& c : kScaleFactorCases) {
         const std::string fault = qthost::scaleFactorFault(c.value);
         const char* shown = c.value ? c.value : "(unset)";
         if (c.usable) {

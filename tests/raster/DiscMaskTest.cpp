@@ -19,7 +19,7 @@ struct DiscCase {
     int dx, dy;             // +5 or -5: which corner comes first
 };
 
-constexpr Rect kArea{0, 0, 16, 12};
+constexpr Rect kDiscSheet{0, 0, 16, 12};
 
 std::string Describe(const DiscCase& c, std::optional<TColor> fill, int penWidth) {
     std::string text = "from (" + std::to_string(c.x1) + ", " + std::to_string(c.y1) + ") by (" +
@@ -33,7 +33,7 @@ std::string Describe(const DiscCase& c, std::optional<TColor> fill, int penWidth
 
 std::vector<DiscCase> AllCases() {
     const std::vector<std::vector<Rect>> clips = {
-        {kArea},                                    // all of it
+        {kDiscSheet},                               // all of it
         {{0, 0, 16, 6}, {0, 7, 16, 5}},             // a row left out across the disc
         {{0, 0, 7, 12}, {9, 0, 7, 12}},             // columns left out
         {{6, 4, 2, 2}, {8, 7, 3, 3}, {5, 5, 1, 1}}, // scattered small pieces
@@ -58,8 +58,8 @@ TEST(DiscMask, EveryCaseIsTheEllipseRule) {
     for (const DiscCase& c : AllCases())
         for (const auto& fill : fills)
             for (int penWidth : {0, 1, 2, 3, 4}) {
-                Sheet masked(kArea, c.clip);
-                Sheet byRule(kArea, c.clip);
+                Sheet masked(kDiscSheet, c.clip);
+                Sheet byRule(kDiscSheet, c.clip);
                 const TPoint a = masked.toDevice({c.x1, c.y1});
                 const TPoint b = masked.toDevice({c.x1 + c.dx, c.y1 + c.dy});
                 drawing::raster::ellipse(masked.surface(), a.X, a.Y, b.X, b.Y, fill, kInk, penWidth);

@@ -14,7 +14,7 @@
 namespace raster_test {
 namespace {
 
-constexpr Rect kArea{0, 0, 20, 20};
+constexpr Rect kFiguresArea{0, 0, 20, 20};
 
 class RandomFigures {
   public:
@@ -43,8 +43,8 @@ std::string describe(const std::vector<Rect>& region) {
 // The sheet shows the reference figure inside its region and paper elsewhere.
 void expectMatches(const Sheet& sheet, const Figure& expected, const std::string& what) {
     int mismatches = 0;
-    for (int y = kArea.y; y < kArea.bottom(); ++y)
-        for (int x = kArea.x; x < kArea.right(); ++x) {
+    for (int y = kFiguresArea.y; y < kFiguresArea.bottom(); ++y)
+        for (int x = kFiguresArea.x; x < kFiguresArea.right(); ++x) {
             const TColor want = sheet.clipContains({x, y}) ? expected.colorAt({x, y}) : kPaper;
             if (sheet.at({x, y}) != want && ++mismatches <= 3)
                 ADD_FAILURE() << what << ": at (" << x << ", " << y << ") " << sheet.at({x, y})
@@ -58,7 +58,7 @@ void expectMatches(const Sheet& sheet, const Figure& expected, const std::string
 std::uint64_t writesOnce(const PixelSet& pixels, const std::vector<Rect>& region) {
     std::uint64_t writes = 0;
     for (const Rect& rect : region) {
-        const Rect inside = rect.intersected(kArea);
+        const Rect inside = rect.intersected(kFiguresArea);
         for (const auto& [x, y] : pixels)
             writes += inside.contains(x, y) ? 1 : 0;
     }
@@ -72,7 +72,7 @@ TEST(Reference, LinesMatch) {
         const TPoint to = random.number(0, 5) == 0 ? TPoint{random.point().X, from.Y} : random.point();
         const int penWidth = random.number(1, 3);
         const std::vector<Rect> region = random.region();
-        Sheet sheet(kArea, region);
+        Sheet sheet(kFiguresArea, region);
         sheet.line(from, to, penWidth);
         std::ostringstream what;
         what << "line " << from << " to " << to << ", pen " << penWidth << ", clip " << describe(region);
@@ -91,14 +91,14 @@ TEST(Reference, PolygonsMatch) {
         const bool filled = random.number(0, 3) != 0;
         const int penWidth = random.number(1, 2);
         const std::vector<Rect> region = random.region();
-        Sheet sheet(kArea, region);
+        Sheet sheet(kFiguresArea, region);
         sheet.polygon(points, filled ? std::optional(kFill) : std::nullopt, penWidth);
         std::ostringstream what;
         what << "polygon";
         for (const TPoint& point : points)
             what << ' ' << point;
         what << (filled ? ", filled" : "") << ", pen " << penWidth << ", clip " << describe(region);
-        const Figure expected = referencePolygon(points, filled, penWidth, kArea);
+        const Figure expected = referencePolygon(points, filled, penWidth, kFiguresArea);
         expectMatches(sheet, expected, what.str());
         // The fill writes each of its pixels once, then every edge writes its own.
         std::uint64_t writes = writesOnce(expected.fill, region);
@@ -116,12 +116,12 @@ TEST(Reference, EllipsesMatch) {
         const bool filled = random.number(0, 3) != 0;
         const int penWidth = random.number(1, 3);
         const std::vector<Rect> region = random.region();
-        Sheet sheet(kArea, region);
+        Sheet sheet(kFiguresArea, region);
         sheet.ellipse(a.X, a.Y, b.X, b.Y, filled ? std::optional(kFill) : std::nullopt, penWidth);
         std::ostringstream what;
         what << "ellipse " << a << ", " << b << (filled ? ", filled" : "") << ", pen " << penWidth
              << ", clip " << describe(region);
-        const Figure expected = referenceEllipse(a.X, a.Y, b.X, b.Y, filled, penWidth, kArea);
+        const Figure expected = referenceEllipse(a.X, a.Y, b.X, b.Y, filled, penWidth, kFiguresArea);
         expectMatches(sheet, expected, what.str());
         EXPECT_EQ(sheet.writes(), writesOnce(expected.pen, region) + writesOnce(expected.fill, region))
             << what.str();
@@ -137,12 +137,12 @@ TEST(Reference, EllipsesFilledInThePensColourMatch) {
         const TPoint b = random.point();
         const int penWidth = random.number(1, 3);
         const std::vector<Rect> region = random.region();
-        Sheet sheet(kArea, region);
+        Sheet sheet(kFiguresArea, region);
         sheet.ellipse(a.X, a.Y, b.X, b.Y, kInk, penWidth);
         std::ostringstream what;
         what << "ellipse " << a << ", " << b << " in the pen's colour, pen " << penWidth << ", clip "
              << describe(region);
-        Figure expected = referenceEllipse(a.X, a.Y, b.X, b.Y, true, penWidth, kArea);
+        Figure expected = referenceEllipse(a.X, a.Y, b.X, b.Y, true, penWidth, kFiguresArea);
         expected.pen = united(expected.pen, expected.fill);
         expected.fill.clear();
         expectMatches(sheet, expected, what.str());
