@@ -8,15 +8,6 @@
 
 namespace components {
 
-namespace {
-
-// Whether `outer` holds every pixel of the rectangle `inner`, which is not empty.
-bool holds(const Rect& outer, const Rect& inner) {
-    return outer.contains(inner.x, inner.y) && outer.contains(inner.right() - 1, inner.bottom() - 1);
-}
-
-} // namespace
-
 void TPanel::SetBounds(const Rect& bounds) {
     if (bounds == m_bounds)
         return;
@@ -28,7 +19,6 @@ void TPanel::SetBounds(const Rect& bounds) {
 void TPanel::InsertControl(TControl& control) {
     control.SetParent(this);
     m_controls.push_back(&control);
-    m_reaching.reserve(m_controls.size());
     MarkArea(control.BoundsRect());
 }
 
@@ -60,24 +50,14 @@ void TPanel::SetFocusRing(const std::optional<Rect>& control) {
         MarkArea(FocusRingBounds(*m_focusRing));
 }
 
-void TPanel::findReaching(const Rect& bounds) {
-    m_reaching.clear();
-    for (std::size_t layer = 0; layer < m_controls.size(); ++layer) {
-        const TControl& control = *m_controls[layer];
-        if (control.Visible() && control.BoundsRect().intersects(bounds))
-            m_reaching.push_back({int(layer), control.BoundsRect()});
-    }
-}
-
 void TPanel::findLowestVisibleLayers(const ClipRegion& area) {
     auto rects = area.rects();
     for (std::size_t i = 0; i < rects.size(); ++i) {
         m_lowestLayer[i] = -1;
-        // A control paints nothing beyond its rectangle, so only one that holds the whole rectangle covers
-        // it.
-        for (auto it = m_reaching.rbegin(); it != m_reaching.rend(); ++it) {
-            if (holds(it->bounds, rects[i]) && m_controls[std::size_t(it->layer)]->CoversOpaquely(rects[i])) {
-                m_lowestLayer[i] = it->layer;
+        for (int layer = int(m_controls.size()) - 1; layer >= 0; --layer) {
+            const TControl& control = *m_controls[std::size_t(layer)];
+            if (control.Visible() && control.CoversOpaquely(rects[i])) {
+                m_lowestLayer[i] = layer;
                 break;
             }
         }
@@ -112,7 +92,6 @@ std::uint64_t TPanel::PaintArea(const ClipRegion& area, Bitmap& frame) {
         return PaintArea(m_wholeArea, frame);
     }
     auto rects = area.rects();
-    findReaching(area.bounds());
     findLowestVisibleLayers(area);
     std::uint64_t written = 0;
     std::exception_ptr firstError;
@@ -129,14 +108,17 @@ std::uint64_t TPanel::PaintArea(const ClipRegion& area, Bitmap& frame) {
     }
 
     // 2. The windowless controls, bottom to top, each clipped to its own rectangle.
-    for (const Reaching& reaching : m_reaching) {
+    for (std::size_t layer = 0; layer < m_controls.size(); ++layer) {
+        TControl& control = *m_controls[layer];
+        if (!control.Visible() || !control.BoundsRect().intersects(area.bounds()))
+            continue;
         m_clip.clear();
         for (std::size_t i = 0; i < rects.size(); ++i)
-            if (m_lowestLayer[i] <= reaching.layer)
-                m_clip.add(rects[i].intersected(reaching.bounds));
+            if (m_lowestLayer[i] <= int(layer))
+                m_clip.add(rects[i].intersected(control.BoundsRect()));
         if (m_clip.isEmpty())
             continue;
-        written += paintControl(*m_controls[std::size_t(reaching.layer)], frame, m_clip, firstError);
+        written += paintControl(control, frame, m_clip, firstError);
     }
 
     // 3. The windowed controls draw themselves above everything else.

@@ -48,14 +48,6 @@ class TPanel : public TComponent {
     std::uint64_t PaintArea(const ClipRegion& area, Bitmap& frame);
 
   private:
-    // A visible windowless control that reaches into the area painted, with its rectangle.
-    struct Reaching {
-        int layer;
-        Rect bounds;
-    };
-    // The visible windowless controls that reach into `bounds`, bottom to top: each control is read once a
-    // paint, not once for each rectangle of the area.
-    void findReaching(const Rect& bounds);
     // The lowest windowless control that needs painting in each rectangle of the area: everything beneath
     // the topmost control that covers the rectangle opaquely is hidden by it.
     void findLowestVisibleLayers(const ClipRegion& area);
@@ -63,7 +55,6 @@ class TPanel : public TComponent {
     MarkedArea& m_marked;
     Rect m_bounds;
     std::vector<TControl*> m_controls;
-    std::vector<Reaching> m_reaching; // as many reserved as there are controls: a paint allocates nothing
     std::vector<TWinControl*> m_windowed;
     std::array<int, ClipRegion::kReserve> m_lowestLayer{};
     ClipRegion m_clip;
