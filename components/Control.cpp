@@ -1,5 +1,6 @@
 #include "Control.h"
 
+#include "MarkedArea.h"
 #include "Panel.h"
 
 namespace components {
@@ -9,10 +10,14 @@ void TControl::SetBounds(const Rect& bounds) {
         return;
     Rect old = m_bounds;
     m_bounds = bounds;
-    if (m_visible) {
-        MarkArea(old);
-        MarkArea(m_bounds);
+    if (!m_visible)
+        return;
+    if (MarkedArea::mergesAsOne(old, m_bounds)) {
+        MarkArea(old.united(m_bounds));
+        return;
     }
+    MarkArea(old);
+    MarkArea(m_bounds);
 }
 
 void TControl::SetVisible(bool visible) {

@@ -80,6 +80,9 @@ class HostWindow {
     // The system's setting of what a notch scrolls: so many lines (0: nothing), or a page (kWheelPage).
     // Three lines until told.
     void SetWheelStep(int linesPerNotch) { m_scrolling.SetWheelStep(linesPerNotch); }
+    // What one more rectangle put costs the host, in pixels put: a paint's areas are merged where a rectangle
+    // over two adds no more (components/ShowingPlan.h). ShowingPlan::kSlackPixels until told.
+    void SetPutSlack(long long pixels) { m_plan.SetSlack(pixels); }
     // A key pressed on the window, with Shift and the system's repeat flag (KeyPress). The panel takes it
     // first (Tab and Escape move the focus, a focused up-down steps with the arrows, Home, End, PageUp and
     // PageDown, see TForm::KeyDown); a key the panel does not take scrolls as it always has. Returns whether

@@ -4,16 +4,17 @@ namespace components {
 
 namespace {
 
-// The first of `rects` from `from` on that touches `rect` (overlaps it or shares an edge), or their count.
-// The scan runs for every mark over every marked rectangle: one branch a rectangle, the four tests combined.
+// Whether `r` touches `rect` (overlaps it or shares an edge): the four tests combined, one branch.
+bool touches(const Rect& r, const Rect& rect) {
+    return (r.x <= rect.right()) & (rect.x <= r.right()) & (r.y <= rect.bottom()) & (rect.y <= r.bottom());
+}
+
+// The first of `rects` from `from` on that touches `rect`, or their count. The scan runs for every mark over
+// every marked rectangle.
 std::size_t firstTouching(std::span<const Rect> rects, std::size_t from, const Rect& rect) {
-    const int right = rect.right();
-    const int bottom = rect.bottom();
-    for (; from < rects.size(); ++from) {
-        const Rect& r = rects[from];
-        if ((r.x <= right) & (rect.x <= r.right()) & (r.y <= bottom) & (rect.y <= r.bottom()))
+    for (; from < rects.size(); ++from)
+        if (touches(rects[from], rect))
             break;
-    }
     return from;
 }
 
@@ -30,6 +31,10 @@ bool worthMerging(const Rect& a, const Rect& b) {
 }
 
 } // namespace
+
+bool MarkedArea::mergesAsOne(const Rect& a, const Rect& b) {
+    return !a.isEmpty() && !b.isEmpty() && touches(a, b) && worthMerging(a, b);
+}
 
 void MarkedArea::mark(const Rect& rect) {
     if (rect.isEmpty())

@@ -15,6 +15,9 @@ class MarkedArea {
     static constexpr double kMergeSlack = 1.5;
 
     void mark(const Rect& rect);
+    // Whether marking `a` and `b` would merge them, so that marking their union at once marks the same:
+    // a control moved by a pixel or two.
+    [[nodiscard]] static bool mergesAsOne(const Rect& a, const Rect& b);
     void clear() { m_region.clear(); }
     [[nodiscard]] bool isEmpty() const { return m_region.isEmpty(); }
     [[nodiscard]] const ClipRegion& region() const { return m_region; }

@@ -35,6 +35,7 @@ struct Window {
         for (int i = 0; i < gateVolts; ++i)
             click(*form->UpDown1);
         host.presented.reserve(4096);
+        host.puts.reserve(4096);
     }
     void click(components::TUpDown& upDown) {
         headless::ClickArrow(*form, upDown, components::TUpDown::Arrow::Up);
@@ -54,6 +55,8 @@ struct PaintCounts {
     long long marked = 0;
     long long presents = 0;
     long long rectangles = 0;
+    long long puts = 0;
+    long long pixelsPut = 0;
     long allocations = 0;
 
     void report(benchmark::State& state) const {
@@ -65,6 +68,8 @@ struct PaintCounts {
         state.counters["written_per_marked"] = marked ? double(written) / double(marked) : 0.0;
         state.counters["presents"] = perIteration(double(presents));
         state.counters["rects_presented"] = perIteration(double(rectangles));
+        state.counters["puts"] = perIteration(double(puts));
+        state.counters["pixels_put"] = perIteration(double(pixelsPut));
         state.counters["allocations"] = perIteration(double(allocations));
     }
 };
@@ -84,6 +89,7 @@ void measurePaints(benchmark::State& state, Window& window, Change change,
             state.ResumeTiming();
         }
         window.host.presented.clear(); // the fake host's record is not the program's allocation
+        window.host.puts.clear();
         const int presentsBefore = window.host.presents;
         const testing_support::AllocationCounter counter;
         change(form);
@@ -93,6 +99,9 @@ void measurePaints(benchmark::State& state, Window& window, Change change,
         counts.written += form.LastPaintPixelWrites();
         counts.presents += window.host.presents - presentsBefore;
         counts.rectangles += static_cast<long long>(window.host.presented.size());
+        counts.puts += static_cast<long long>(window.host.puts.size());
+        for (const components::FramePut& put : window.host.puts)
+            counts.pixelsPut += put.target.area();
     }
     counts.report(state);
 }
@@ -114,6 +123,15 @@ void BM_TickBusiestCold(benchmark::State& state) {
     measurePaints(state, window, tick, kFastestTickInterval);
 }
 BENCHMARK(BM_TickBusiestCold)->Iterations(200);
+
+// One tick in the busiest state with the paint's areas merged for a host whose rectangle costs the argument's
+// pixels: the puts and their pixels against the slack (the Windows host's is hosts/win32's kPutSlackPixels).
+void BM_TickBusiestPutSlack(benchmark::State& state) {
+    Window window(kBusiestGateVolts, kBusiestDrainVolts);
+    window.host.Window()->SetPutSlack(state.range(0));
+    measurePaints(state, window, tick);
+}
+BENCHMARK(BM_TickBusiestPutSlack)->Arg(0)->Arg(256)->Arg(512)->Arg(768)->Arg(1024)->Arg(2048);
 
 // One tick at U_DS 1 V, the slowest pace with all electrons moving.
 void BM_TickSlowest(benchmark::State& state) {

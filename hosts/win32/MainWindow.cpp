@@ -21,6 +21,10 @@ constexpr DWORD kStyle = WS_OVERLAPPEDWINDOW; // sizeable, with system menu, min
 constexpr UINT_PTR kModalLoopTimer = 1;
 // The wake-up timer fired during a loop of the system's own (ModalWakeUps).
 constexpr UINT kWakeUpFired = WM_APP + 1;
+// What one more SetDIBitsToDevice costs, in pixels put: timed under Wine after a tick's sleep, each call
+// beyond the first some 1.2 us and each pixel some 1.8 ns, so a rectangle is worth some 650 pixels. A tick
+// of the fastest pace then goes as about 5 rectangles of 5,700 pixels instead of 1 of 13,000.
+constexpr long long kPutSlackPixels = 512;
 
 bool RegisterWindowClass(const SystemCalls& calls, HINSTANCE instance) {
     WNDCLASSEXW windowClass{};
@@ -83,6 +87,7 @@ bool MainWindow::Open() {
         return false;
     layOutScrollBars();
     m_window.SetWheelStep(WheelStep());
+    m_window.SetPutSlack(kPutSlackPixels);
     ShowWindow(m_handle, SW_SHOWNORMAL);
     UpdateWindow(m_handle);
     return true;

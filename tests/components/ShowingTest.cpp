@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -79,6 +80,33 @@ TEST_F(ShowingTest, APaintIsPresentedMergedAndMappedToDevicePixels) {
     EXPECT_EQ(host.puts[0].target, (Rect{8, 8, 10, 4}));
     EXPECT_EQ(Presented(), Mask({{4, 4, 2, 2}, {7, 4, 2, 2}}));
 }
+
+struct SlackCase {
+    long long slack;
+    std::size_t puts;
+};
+
+std::ostream& operator<<(std::ostream& out, const SlackCase& c) {
+    return out << "{slack " << c.slack << ", puts " << c.puts << '}';
+}
+
+class PutSlackTest : public ShowingTest, public ::testing::WithParamInterface<SlackCase> {};
+
+// Two areas a pixel apart: a rectangle over both shows 2 pixels more, which a host of that slack or more
+// takes.
+TEST_P(PutSlackTest, TheHostsSlackDecidesWhetherTwoAreasGoAsOne) {
+    window().SetPutSlack(GetParam().slack);
+    host.puts.clear();
+    form->ClientPanel()->MarkArea({4, 4, 2, 2});
+    form->ClientPanel()->MarkArea({7, 4, 2, 2});
+    form->PaintMarkedAreas();
+    EXPECT_EQ(host.puts.size(), GetParam().puts);
+    EXPECT_EQ(Presented(), Mask({{4, 4, 2, 2}, {7, 4, 2, 2}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Slacks, PutSlackTest,
+                         ::testing::Values(SlackCase{0, 2}, SlackCase{1, 2}, SlackCase{2, 1},
+                                           SlackCase{2048, 1}));
 
 class WindowRules : public FormTest {
   protected:
