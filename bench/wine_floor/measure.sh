@@ -8,7 +8,7 @@
 # to exceed. The turns rotate, so neither goes first in every round; every program starts a fresh Wine
 # session. The machine's load is noted before each start.
 # Environment: ROUNDS (5), SECONDS_PER_MEASURE (20), RUNNER (the build's run-under-wine.sh), PROGRAM (the
-# jfet.exe measured, the build's test build by default; the shipped one is BUILD_FOLDER/release/...), BEFORE_EXE
+# jfet.exe measured, by default the build's own, which is the one that ships), BEFORE_EXE
 # (another build's jfet.exe, measured in the same rounds, for a change held against what it was).
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
